@@ -1,0 +1,6 @@
+#include "engine/core/Log.h"
+
+int main() {
+  core::Log::Info("Harvest Horde");
+  return 0;
+}
