@@ -1,0 +1,125 @@
+#include "engine/settings/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+#include <system_error>
+
+namespace settings::AtomicFile {
+namespace {
+
+[[noreturn]] void Fail(const std::string& what, const std::filesystem::path& file) {
+  throw std::system_error(errno, std::generic_category(), what + " " + file.string());
+}
+
+// Closes on scope exit so every failure path releases the descriptor.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : _fd(fd) {}
+  ~FileDescriptor() {
+    if (_fd >= 0) ::close(_fd);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int Get() const { return _fd; }
+  // Close reports errors (a delayed write failure can surface here), so it is checked.
+  int Close() {
+    const int result = ::close(_fd);
+    _fd = -1;
+    return result;
+  }
+
+ private:
+  int _fd;
+};
+
+void WriteAll(int fd, std::string_view contents, const std::filesystem::path& file) {
+  while (!contents.empty()) {
+    const ssize_t written = ::write(fd, contents.data(), contents.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      Fail("cannot write", file);
+    }
+    contents.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.Get() < 0 || ::fsync(fd.Get()) != 0) Fail("cannot flush folder", folder);
+}
+
+std::string UtcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const std::filesystem::path& file) {
+  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.Get() < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    Fail("cannot open", file);
+  }
+  std::string contents;
+  char buffer[8192];
+  for (;;) {
+    const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      Fail("cannot read", file);
+    }
+    if (got == 0) return contents;
+    contents.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+void Replace(const std::filesystem::path& file, std::string_view contents,
+             const std::function<void()>& beforeReplace) {
+  std::filesystem::path temporary = file;
+  temporary += ".tmp";
+  {
+    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.Get() < 0) Fail("cannot create", temporary);
+    try {
+      WriteAll(fd.Get(), contents, temporary);
+      if (::fsync(fd.Get()) != 0) Fail("cannot flush", temporary);
+      if (fd.Close() != 0) Fail("cannot close", temporary);
+    } catch (...) {
+      ::unlink(temporary.c_str());
+      throw;
+    }
+  }
+  if (beforeReplace) beforeReplace();
+  if (::rename(temporary.c_str(), file.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    errno = error;
+    Fail("cannot rename " + temporary.string() + " to", file);
+  }
+  SyncFolder(file.parent_path().empty() ? "." : file.parent_path());
+}
+
+std::filesystem::path KeepAside(const std::filesystem::path& file) {
+  const std::string base = file.string() + ".damaged-" + UtcStamp();
+  for (int attempt = 1;; ++attempt) {
+    const std::filesystem::path aside = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+    // A hard link fails on an existing name where rename would silently replace it.
+    if (::link(file.c_str(), aside.c_str()) == 0) {
+      if (::unlink(file.c_str()) != 0) Fail("cannot remove", file);
+      SyncFolder(file.parent_path().empty() ? "." : file.parent_path());
+      return aside;
+    }
+    if (errno != EEXIST) Fail("cannot keep aside", file);
+  }
+}
+
+}  // namespace settings::AtomicFile

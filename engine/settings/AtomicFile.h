@@ -1,0 +1,25 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file replacement. A replacement writes a temporary file in
+// the same folder, flushes it to the disk, renames it over the old file and flushes the folder, so
+// a crash at any moment leaves either the old contents or the new ones, never a mix.
+// Failures throw std::system_error naming the file.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace settings::AtomicFile {
+
+// The file's bytes, or nothing when it does not exist.
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+// `beforeReplace` runs once the temporary file is complete on the disk, just before the rename.
+void Replace(const std::filesystem::path& file, std::string_view contents,
+             const std::function<void()>& beforeReplace = {});
+
+// Moves `file` aside to "<name>.damaged-<UTC time>" (with "-2", "-3"... if that name is taken,
+// never replacing an existing file) and returns the new path.
+std::filesystem::path KeepAside(const std::filesystem::path& file);
+
+}  // namespace settings::AtomicFile

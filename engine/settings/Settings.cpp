@@ -1,0 +1,146 @@
+#include "engine/settings/Settings.h"
+
+#include "engine/core/Log.h"
+#include "engine/settings/AtomicFile.h"
+
+#include <SDL.h>
+
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+namespace settings {
+
+Settings::Settings(std::filesystem::path folder) {
+  if (folder.empty()) {
+    core::Log::Error("Settings have no folder; values are kept in memory only");
+    return;
+  }
+  _file = folder / FILE_NAME;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    core::Log::Error("Cannot create settings folder {}: {}", folder.string(), error.message());
+  }
+  Load();
+}
+
+std::filesystem::path Settings::UserDataFolder(const std::string& organisation,
+                                               const std::string& application) {
+  char* path = SDL_GetPrefPath(organisation.c_str(), application.c_str());
+  if (path == nullptr) {
+    core::Log::Error("No user data folder for {}/{}: {}", organisation, application, SDL_GetError());
+    return {};
+  }
+  std::filesystem::path folder(path);
+  SDL_free(path);
+  return folder;
+}
+
+void Settings::Load() {
+  try {
+    const std::optional<std::string> text = AtomicFile::Read(_file);
+    if (text) _values = SettingsDocument::Decode(*text);
+    _canWrite = true;
+    return;
+  } catch (const std::exception& damage) {
+    _values.clear();
+    try {
+      const std::filesystem::path aside = AtomicFile::KeepAside(_file);
+      core::Log::Error("Settings file {} is damaged or unreadable ({}); kept as {}; starting on defaults",
+                       _file.string(), damage.what(), aside.string());
+      _canWrite = true;
+    } catch (const std::exception& e) {
+      core::Log::Error(
+          "Settings file {} is damaged or unreadable ({}) and cannot be kept aside ({}); starting on defaults "
+          "that stay in memory",
+          _file.string(), damage.what(), e.what());
+    }
+  }
+}
+
+template <class T>
+const T* Settings::Find(std::string_view key) const {
+  const auto found = _values.find(key);
+  return found == _values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+bool Settings::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
+
+int Settings::GetInt(std::string_view key, int defaultValue) const {
+  const int* value = Find<int>(key);
+  return value ? *value : defaultValue;
+}
+
+float Settings::GetFloat(std::string_view key, float defaultValue) const {
+  const float* value = Find<float>(key);
+  return value ? *value : defaultValue;
+}
+
+std::string Settings::GetString(std::string_view key, std::string_view defaultValue) const {
+  const std::string* value = Find<std::string>(key);
+  return value ? *value : std::string(defaultValue);
+}
+
+void Settings::SetInt(std::string_view key, int value) { Put(key, value); }
+
+void Settings::SetFloat(std::string_view key, float value) { Put(key, value); }
+
+void Settings::SetString(std::string_view key, std::string_view value) {
+  Put(key, std::string(value));
+}
+
+void Settings::DeleteKey(std::string_view key) {
+  const auto found = _values.find(key);
+  if (found == _values.end()) return;
+  _values.erase(found);
+  Store();
+}
+
+void Settings::DeleteAll() {
+  if (_values.empty()) return;
+  _values.clear();
+  Store();
+}
+
+void Settings::Put(std::string_view key, SettingValue value) {
+  auto found = _values.find(key);
+  std::optional<SettingValue> previous;
+  if (found != _values.end()) {
+    // Sliders set the same value every frame; an unchanged value needs no write.
+    if (found->second == value) return;
+    previous = std::exchange(found->second, std::move(value));
+  } else {
+    found = _values.emplace(std::string(key), std::move(value)).first;
+  }
+  try {
+    Store();
+  } catch (const std::invalid_argument& e) {
+    if (previous) {
+      found->second = std::move(*previous);
+    } else {
+      _values.erase(found);
+    }
+    throw std::invalid_argument("setting \"" + std::string(key) + "\": " + e.what());
+  }
+}
+
+void Settings::Store() {
+  const std::string text = SettingsDocument::Encode(_values);
+  if (!_canWrite) return;
+  try {
+    AtomicFile::Replace(_file, text, _beforeReplace);
+    if (_lastWriteFailed) core::Log::Info("Settings file {} is written again", _file.string());
+    _lastWriteFailed = false;
+  } catch (const std::system_error& e) {
+    // Logged once per run of failures: a slider may write every frame.
+    if (!_lastWriteFailed) {
+      core::Log::Error("Cannot write settings file {} ({}); values are kept in memory",
+                       _file.string(), e.what());
+    }
+    _lastWriteFailed = true;
+  }
+}
+
+}  // namespace settings

@@ -1,0 +1,25 @@
+#pragma once
+// The stored form of the settings: one JSON object, each key holding its value under the name of
+// its type, so a float that happens to be whole stays a float:
+//   { "Coin": { "int": 250 }, "MUSIC_KEY": { "float": -20.0 }, "LAST_TIME_PLAYED": { "string": "" } }
+// Floats that JSON cannot hold are written as the texts "inf", "-inf" and "nan".
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace settings {
+
+using SettingValue = std::variant<int, float, std::string>;
+using SettingMap = std::map<std::string, SettingValue, std::less<>>;
+
+namespace SettingsDocument {
+
+// Throws std::invalid_argument when a key or text is not valid UTF-8.
+std::string Encode(const SettingMap& values);
+
+// Throws std::runtime_error naming the first key (or the document) that is not in the stored form.
+SettingMap Decode(std::string_view text);
+
+}  // namespace SettingsDocument
+}  // namespace settings
