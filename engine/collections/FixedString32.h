@@ -1,6 +1,6 @@
 #pragma once
-// Text of up to 29 UTF-8 bytes stored inline in 32 bytes (length, text, terminating zero), so it can
-// sit inside a plain component. Longer text is refused with std::length_error rather than cut:
+// Text of up to 29 UTF-8 bytes stored inline in 32 bytes (length, text, terminating zero), so it
+// can sit inside a plain component. Longer text is refused with std::length_error rather than cut:
 // a name that does not fit is a data fault to report, and a cut name would silently match nothing.
 // Bytes past the length are always zero.
 #include <compare>

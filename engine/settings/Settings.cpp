@@ -30,7 +30,8 @@ std::filesystem::path Settings::UserDataFolder(const std::string& organisation,
                                                const std::string& application) {
   char* path = SDL_GetPrefPath(organisation.c_str(), application.c_str());
   if (path == nullptr) {
-    core::Log::Error("No user data folder for {}/{}: {}", organisation, application, SDL_GetError());
+    core::Log::Error("No user data folder for {}/{}: {}", organisation, application,
+                     SDL_GetError());
     return {};
   }
   std::filesystem::path folder(path);
@@ -48,13 +49,14 @@ void Settings::Load() {
     _values.clear();
     try {
       const std::filesystem::path aside = AtomicFile::KeepAside(_file);
-      core::Log::Error("Settings file {} is damaged or unreadable ({}); kept as {}; starting on defaults",
-                       _file.string(), damage.what(), aside.string());
+      core::Log::Error(
+          "Settings file {} is damaged or unreadable ({}); kept as {}; starting on defaults",
+          _file.string(), damage.what(), aside.string());
       _canWrite = true;
     } catch (const std::exception& e) {
       core::Log::Error(
-          "Settings file {} is damaged or unreadable ({}) and cannot be kept aside ({}); starting on defaults "
-          "that stay in memory",
+          "Settings file {} is damaged or unreadable ({}) and cannot be kept aside ({}); "
+          "starting on defaults that stay in memory",
           _file.string(), damage.what(), e.what());
     }
   }

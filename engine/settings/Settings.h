@@ -20,6 +20,11 @@ class Settings {
   // A damaged or unreadable file is moved aside (see AtomicFile::KeepAside) and the store starts
   // empty; if it cannot be moved aside, nothing is written over it for the life of this object.
   explicit Settings(std::filesystem::path folder);
+  // One writer per file: copies would overwrite each other's changes.
+  Settings(const Settings&) = delete;
+  Settings& operator=(const Settings&) = delete;
+  Settings(Settings&&) = default;
+  Settings& operator=(Settings&&) = default;
 
   // The user's data folder for this application (created by SDL), or an empty path, logged, when
   // there is none.

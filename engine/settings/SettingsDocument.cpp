@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 
@@ -24,7 +25,9 @@ Json EncodeFloat(float value) {
 float DecodeFloat(const Json& stored) {
   if (stored.is_number()) {
     const double wide = stored.get<double>();
-    if (std::fabs(wide) > std::numeric_limits<float>::max()) throw std::invalid_argument("float out of range");
+    if (std::fabs(wide) > std::numeric_limits<float>::max()) {
+      throw std::invalid_argument("float out of range");
+    }
     return static_cast<float>(wide);
   }
   if (stored == "inf") return std::numeric_limits<float>::infinity();
@@ -37,8 +40,9 @@ int DecodeInt(const Json& stored) {
   constexpr std::int64_t MIN = std::numeric_limits<int>::min();
   constexpr std::int64_t MAX = std::numeric_limits<int>::max();
   // nlohmann keeps non-negative integers unsigned, and 64-bit ones may not fit a signed type.
-  if (stored.is_number_unsigned() && stored.get<std::uint64_t>() <= static_cast<std::uint64_t>(MAX)) {
-    return static_cast<int>(stored.get<std::uint64_t>());
+  if (stored.is_number_unsigned()) {
+    const auto wide = stored.get<std::uint64_t>();
+    if (wide <= static_cast<std::uint64_t>(MAX)) return static_cast<int>(wide);
   }
   if (stored.is_number_integer() && !stored.is_number_unsigned()) {
     const auto wide = stored.get<std::int64_t>();

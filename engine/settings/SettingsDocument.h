@@ -1,7 +1,7 @@
 #pragma once
 // The stored form of the settings: one JSON object, each key holding its value under the name of
 // its type, so a float that happens to be whole stays a float:
-//   { "Coin": { "int": 250 }, "MUSIC_KEY": { "float": -20.0 }, "LAST_TIME_PLAYED": { "string": "" } }
+// { "Coin": { "int": 250 }, "MUSIC_KEY": { "float": -20.0 }, "LAST_TIME_PLAYED": { "string": "" } }
 // Floats that JSON cannot hold are written as the texts "inf", "-inf" and "nan".
 #include <map>
 #include <string>
