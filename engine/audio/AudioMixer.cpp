@@ -37,11 +37,15 @@ bool MixPlayback(Playback& playback, float pitch, bool loop, float gain, std::sp
     const auto frac = static_cast<float>(playback.position - static_cast<double>(index));
     int64_t next = index + 1;
     if (next >= frames) next = loop ? 0 : index;
-    for (int c = 0; c < 2; ++c) {
-      const float a = clip.Sample(index, c);
-      const float b = clip.Sample(next, c);
-      out[2 * i + static_cast<size_t>(c)] += gain * (a + (b - a) * frac);
+    const float leftA = clip.Sample(index, 0);
+    const float left = leftA + (clip.Sample(next, 0) - leftA) * frac;
+    float right = left;
+    if (clip.Channels() == 2) {
+      const float rightA = clip.Sample(index, 1);
+      right = rightA + (clip.Sample(next, 1) - rightA) * frac;
     }
+    out[2 * i] += gain * left;
+    out[2 * i + 1] += gain * right;
     playback.position += step;
   }
   return loop || playback.position < length;

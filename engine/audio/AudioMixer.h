@@ -4,8 +4,7 @@
 //
 // Render() is what a device calls, on whatever thread it owns; sources change state from the
 // main thread. Both sides hold one mutex for a short time: a source call copies a few fields,
-// a render mixes one device buffer. Nothing allocates under the lock on the render side except
-// when a one-shot list shrinks, which never grows memory.
+// a render mixes one device buffer. Rendering never allocates.
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -38,7 +38,9 @@ void RenderNote(const SynthVoice& voice, const SynthNote& note, uint32_t seed, b
     }
     const float time = static_cast<float>(i) / rate;
     const float progress = std::min(time / note.length, 1.0f);
-    const float frequency = note.frequency * std::exp2(voice.slide * progress / 12.0f);
+    const float frequency =
+        voice.slide == 0.0f ? note.frequency
+                            : note.frequency * std::exp2(voice.slide * progress / 12.0f);
     filtered += smoothing * (oscillator.Sample() - filtered);
     out[static_cast<size_t>(index)] += filtered * voice.envelope.Level(time, note.length) * voice.volume;
     oscillator.Advance(frequency / rate);
