@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <memory>
-#include <optional>
 
 #include "engine/audio/AudioDevice.h"
 

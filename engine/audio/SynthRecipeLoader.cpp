@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -101,9 +102,9 @@ Envelope ParseEnvelope(const json& object, std::string_view file, std::string pa
   return envelope;
 }
 
-// Semitones above C in the octave, for the letters A..G.
-std::optional<int> NoteFrequencyMidi(std::string_view token) {
-  static constexpr int LETTER_SEMITONES[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+// "C4", "F#3", "Bb5" as a MIDI note number (A4 = 69); empty for anything else.
+std::optional<int> MidiNote(std::string_view token) {
+  static constexpr int LETTER_SEMITONES[] = {9, 11, 0, 2, 4, 5, 7};  // above C, for A B C D E F G
   if (token.size() < 2 || token[0] < 'A' || token[0] > 'G') return std::nullopt;
   int semitone = LETTER_SEMITONES[token[0] - 'A'];
   size_t at = 1;
@@ -133,7 +134,7 @@ std::vector<SynthNote> ParseSequence(const Fields& fields, float start, float& e
     } else if (token == ".") {
       holding = false;
     } else {
-      const auto midi = NoteFrequencyMidi(token);
+      const auto midi = MidiNote(token);
       if (!midi) fields.Fail(fields.Path("notes"), fmt::format("unknown note '{}'", token));
       const float frequency = 440.0f * std::exp2(static_cast<float>(*midi - 69) / 12.0f);
       notes.push_back({frequency, start + static_cast<float>(position) * step, step});
