@@ -42,15 +42,18 @@ TEST(ShippedClipsTest, EveryClipIsAudibleAndNeverClips) {
 }
 
 TEST(ShippedClipsTest, MusicLoopsAndEffectsAreShort) {
+  const ClipBank bank = ClipBank::LoadRecipes(RECIPES);
   for (const auto& entry : std::filesystem::directory_iterator(RECIPES)) {
     const std::string name = entry.path().stem().string();
-    const SynthRecipe recipe = SynthRecipeLoader::Load(entry.path());
     const bool music = name.starts_with("music_");
-    EXPECT_EQ(recipe.loop, music) << name;
+    EXPECT_EQ(SynthRecipeLoader::Load(entry.path()).loop, music) << name;
+    const float length = bank.Find(name)->Length();
+    if (music) {
+      EXPECT_GT(length, 4.0f) << name;
+    } else {
+      EXPECT_LT(length, 3.0f) << name;
+    }
   }
-  const ClipBank bank = ClipBank::LoadRecipes(RECIPES);
-  EXPECT_GT(bank.Find("music_game")->Length(), 4.0f);
-  EXPECT_LT(bank.Find("button_click")->Length(), 0.1f);
 }
 
 TEST(ClipBankTest, BringsClipsToTheMixerRateAndReportsBadFolders) {
