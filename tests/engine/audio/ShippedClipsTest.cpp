@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/ClipBank.h"
+#include "engine/audio/RecipeError.h"
+#include "engine/audio/SynthRecipeLoader.h"
+
+namespace audio {
+namespace {
+
+const std::filesystem::path RECIPES = std::filesystem::path(HH_DATA_DIR) / "Audio";
+
+TEST(ShippedClipsTest, EveryClipTheGameNeedsIsThere) {
+  const ClipBank bank = ClipBank::LoadRecipes(RECIPES);
+  for (const char* name : {"hit", "enemy_death", "player_hurt", "explosion", "pickup",
+                           "item_pickup", "heal", "level_up", "win", "lose", "button_click",
+                           "boss_warning", "boomerang", "kunai", "music_game", "music_home"}) {
+    EXPECT_NE(bank.Find(name), nullptr) << name;
+  }
+}
+
+TEST(ShippedClipsTest, EveryClipIsAudibleAndNeverClips) {
+  const ClipBank bank = ClipBank::LoadRecipes(RECIPES);
+  ASSERT_FALSE(bank.Names().empty());
+  for (const std::string& name : bank.Names()) {
+    const ClipPtr clip = bank.Find(name);
+    float peak = 0.0f;
+    double energy = 0.0;
+    for (float s : clip->Samples()) {
+      peak = std::max(peak, std::abs(s));
+      energy += static_cast<double>(s) * s;
+    }
+    const double rms = std::sqrt(energy / static_cast<double>(clip->Samples().size()));
+    EXPECT_LE(peak, 1.0f) << name;
+    EXPECT_GT(peak, 0.1f) << name;
+    EXPECT_GT(rms, 0.01) << name;
+    EXPECT_EQ(clip->SampleRate(), DEVICE_SAMPLE_RATE) << name;
+  }
+}
+
+TEST(ShippedClipsTest, MusicLoopsAndEffectsAreShort) {
+  const ClipBank bank = ClipBank::LoadRecipes(RECIPES);
+  for (const auto& entry : std::filesystem::directory_iterator(RECIPES)) {
+    const std::string name = entry.path().stem().string();
+    const bool music = name.starts_with("music_");
+    EXPECT_EQ(SynthRecipeLoader::Load(entry.path()).loop, music) << name;
+    const float length = bank.Find(name)->Length();
+    if (music) {
+      EXPECT_GT(length, 4.0f) << name;
+    } else {
+      EXPECT_LT(length, 3.0f) << name;
+    }
+  }
+}
+
+TEST(ClipBankTest, BringsClipsToTheMixerRateAndReportsBadFolders) {
+  ClipBank bank;
+  bank.Add(AudioClip("cd", 2, 44100, std::vector<float>(44100 * 2, 0.25f)));
+  const ClipPtr clip = bank.Find("cd");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->SampleRate(), DEVICE_SAMPLE_RATE);
+  EXPECT_EQ(clip->Frames(), DEVICE_SAMPLE_RATE);
+  EXPECT_EQ(clip->Channels(), 2);
+  EXPECT_FLOAT_EQ(clip->Sample(DEVICE_SAMPLE_RATE - 1, 1), 0.25f);
+  EXPECT_EQ(bank.Find("dvd"), nullptr);
+
+  EXPECT_THROW(ClipBank::LoadRecipes(RECIPES / "no_such_folder"), RecipeError);
+}
+
+}  // namespace
+}  // namespace audio
