@@ -17,6 +17,10 @@ void ScriptedInput::Play(InputTimeline timeline) {
 
 void ScriptedInput::ReadFrame() {
   _devices.BeginFrame();
+  ApplyFrame();
+}
+
+void ScriptedInput::ApplyFrame() {
   const auto& inputs = _timeline.Inputs();
   while (_next < inputs.size() && inputs[_next].frame <= _frame) inputs[_next++].apply(_devices);
   if (_driver) _driver(_frame, _devices);

@@ -22,8 +22,12 @@ class ScriptedInput {
   void Play(InputTimeline timeline);
   void SetDriver(Driver driver) { _driver = std::move(driver); }
 
-  // Reads the devices for the current frame, then moves on to the next.
+  // Reads the devices for the current frame, then moves on to the next: in place of the event
+  // pump's Pump() in a headless run.
   void ReadFrame();
+  // The same without starting the devices' frame: right after Pump() when a run with a window
+  // also follows a script.
+  void ApplyFrame();
   int Frame() const { return _frame; }
   bool TimelineFinished() const { return _next >= _timeline.Inputs().size(); }
 

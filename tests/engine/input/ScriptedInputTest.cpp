@@ -102,6 +102,16 @@ TEST_F(ScriptedInputTest, ButtonsAndKeysShowAsPressedThisFrame) {
   EXPECT_EQ(pressed, (std::vector<bool>{false, true, false}));
 }
 
+TEST_F(ScriptedInputTest, ApplyFrameLeavesTheFrameToTheEventPump) {
+  scripted.Play(InputTimeline::Parse("0 key d down\n", "walk.input"));
+  devices.BeginFrame();  // as the event pump would
+  scripted.ApplyFrame();
+  EXPECT_TRUE(devices.IsKeyDown(Key::D));
+  EXPECT_FALSE(devices.Previous().keyboard.down[static_cast<size_t>(Key::D)])
+      << "the press stays new in this frame";
+  EXPECT_EQ(scripted.Frame(), 1);
+}
+
 struct TimelineErrorCase {
   const char* name;
   const char* text;

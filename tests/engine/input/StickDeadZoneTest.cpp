@@ -5,6 +5,7 @@
 namespace {
 
 struct DeadZoneCase {
+  const char* name;
   float2 raw;
   float2 expected;
 };
@@ -20,16 +21,17 @@ TEST_P(StickDeadZoneTest, RescalesRadially) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StickDeadZoneTest,
     testing::Values(
-        DeadZoneCase{float2(0.0f), float2(0.0f)},
-        DeadZoneCase{float2(0.1249f, 0.0f), float2(0.0f)},  // below
-        DeadZoneCase{float2(0.125f, 0.0f), float2(0.0f)},   // at
-        DeadZoneCase{float2(0.0f, -0.125f), float2(0.0f)},
+        DeadZoneCase{"Rest", float2(0.0f), float2(0.0f)},
+        DeadZoneCase{"JustBelow", float2(0.1249f, 0.0f), float2(0.0f)},
+        DeadZoneCase{"AtTheEdge", float2(0.125f, 0.0f), float2(0.0f)},
+        DeadZoneCase{"AtTheEdgeDown", float2(0.0f, -0.125f), float2(0.0f)},
         // Radial, not per axis: each axis under the edge, the length over it.
-        DeadZoneCase{float2(0.1f, 0.1f), float2(0.0145147f, 0.0145147f)},
-        DeadZoneCase{float2(0.525f, 0.0f), float2(0.5f, 0.0f)},  // halfway up the linear part
-        DeadZoneCase{float2(-0.6f, 0.8f), float2(-0.6f, 0.8f)},  // at full length: direction kept
-        DeadZoneCase{float2(0.925f, 0.0f), float2(1.0f, 0.0f)},
-        DeadZoneCase{float2(0.0f, -0.99f), float2(0.0f, -1.0f)}));
+        DeadZoneCase{"RadialNotPerAxis", float2(0.1f, 0.1f), float2(0.0145147f, 0.0145147f)},
+        DeadZoneCase{"HalfwayUp", float2(0.525f, 0.0f), float2(0.5f, 0.0f)},
+        DeadZoneCase{"FullLengthKeepsDirection", float2(-0.6f, 0.8f), float2(-0.6f, 0.8f)},
+        DeadZoneCase{"AtTheTop", float2(0.925f, 0.0f), float2(1.0f, 0.0f)},
+        DeadZoneCase{"AboveTheTop", float2(0.0f, -0.99f), float2(0.0f, -1.0f)}),
+    [](const testing::TestParamInfo<DeadZoneCase>& p) { return p.param.name; });
 
 TEST(StickDeadZone, JustAboveTheEdgeMovesInTheStickDirection) {
   const float2 value = input::ApplyStickDeadZone(float2(0.0f, 0.126f));
