@@ -30,8 +30,8 @@ class Reader {
 
   [[noreturn]] void Fail(std::string_view field, std::string_view problem) const {
     const std::string where = field.empty() ? _path : Join(field);
-    throw InputFileError(fmt::format("{}: {}: {}", _document, where.empty() ? "document" : where,
-                                     problem));
+    throw InputFileError(
+        fmt::format("{}: {}: {}", _document, where.empty() ? "document" : where, problem));
   }
 
   const json* Find(std::string_view field) const {

@@ -112,8 +112,10 @@ Apply ParseFinger(const LineReader& r) {
   }
   r.ExpectCount(6);
   const float2 position(r.Number<float>(4, "x"), r.Number<float>(5, "y"));
-  if (phase == "down") return [id, position](InputDevices& d) { d.Touch().FingerDown(id, position); };
-  if (phase == "move") return [id, position](InputDevices& d) { d.Touch().FingerMove(id, position); };
+  if (phase == "down")
+    return [id, position](InputDevices& d) { d.Touch().FingerDown(id, position); };
+  if (phase == "move")
+    return [id, position](InputDevices& d) { d.Touch().FingerMove(id, position); };
   if (phase == "up") return [id, position](InputDevices& d) { d.Touch().FingerUp(id, position); };
   r.Fail(fmt::format("'{}' is not down, move or up", phase));
 }

@@ -17,10 +17,10 @@ inline constexpr float STICK_DEAD_ZONE_MAX = 0.925f;
 inline float2 ApplyStickDeadZone(float2 raw) {
   const float magnitude = glm::length(raw);
   if (magnitude <= STICK_DEAD_ZONE_MIN) return float2(0.0f);
-  const float scaled = magnitude >= STICK_DEAD_ZONE_MAX
-                           ? 1.0f
-                           : (magnitude - STICK_DEAD_ZONE_MIN) /
-                                 (STICK_DEAD_ZONE_MAX - STICK_DEAD_ZONE_MIN);
+  const float scaled =
+      magnitude >= STICK_DEAD_ZONE_MAX
+          ? 1.0f
+          : (magnitude - STICK_DEAD_ZONE_MIN) / (STICK_DEAD_ZONE_MAX - STICK_DEAD_ZONE_MIN);
   return raw * (scaled / magnitude);
 }
 

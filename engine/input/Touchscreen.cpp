@@ -38,7 +38,8 @@ void Touchscreen::FingerUp(int64_t id, float2 screenPosition) {
 }
 
 Finger* Touchscreen::Find(int64_t id) {
-  auto it = std::find_if(_fingers.begin(), _fingers.end(), [id](const Finger& f) { return f.id == id; });
+  auto it =
+      std::find_if(_fingers.begin(), _fingers.end(), [id](const Finger& f) { return f.id == id; });
   return it == _fingers.end() ? nullptr : &*it;
 }
 

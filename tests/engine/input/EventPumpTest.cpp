@@ -105,7 +105,8 @@ TEST_F(EventPumpTest, ApplicationEventsGoToTheirListeners) {
 
 TEST_F(EventPumpTest, FingersArriveInWindowPixels) {
   std::vector<float2> downs;
-  devices.Touch().onFingerDown.Add([&](const input::Finger& f) { downs.push_back(f.screenPosition); });
+  devices.Touch().onFingerDown.Add(
+      [&](const input::Finger& f) { downs.push_back(f.screenPosition); });
   devices.Touch().EnableTracking();
   Push(Resize(800, 600));
   Push(FingerEvent(SDL_FINGERDOWN, 7, 0.5f, 0.25f));

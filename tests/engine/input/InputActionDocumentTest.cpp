@@ -10,7 +10,8 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr const char* MOVE = R"({ "name": "Move", "type": "Value", "expectedControlType": "Vector2" })";
+constexpr const char* MOVE =
+    R"({ "name": "Move", "type": "Value", "expectedControlType": "Vector2" })";
 
 std::string Document(const std::string& actions, const std::string& bindings) {
   return R"({ "name": "Test", "maps": [{ "name": "Play", "actions": [)" + actions +
@@ -55,15 +56,19 @@ INSTANTIATE_TEST_SUITE_P(
         DocumentErrorCase{"ActionType",
                           Document(R"({ "name": "Move", "type": "PassThrough" })", ""),
                           "maps[0].actions[0].type: 'PassThrough' is not \"Value\" or \"Button\""},
-        DocumentErrorCase{"ControlType",
-                          Document(R"({ "name": "Move", "type": "Value", "expectedControlType": "Vector3" })", ""),
-                          "maps[0].actions[0].expectedControlType: 'Vector3' is not"},
-        DocumentErrorCase{"Processors",
-                          Document(R"({ "name": "Move", "type": "Button", "processors": "invert" })", ""),
-                          "maps[0].actions[0].processors: processors are not supported"},
-        DocumentErrorCase{"InitialStateCheck",
-                          Document(R"({ "name": "Move", "type": "Button", "initialStateCheck": "yes" })", ""),
-                          "maps[0].actions[0].initialStateCheck: must be true or false"},
+        DocumentErrorCase{
+            "ControlType",
+            Document(R"({ "name": "Move", "type": "Value", "expectedControlType": "Vector3" })",
+                     ""),
+            "maps[0].actions[0].expectedControlType: 'Vector3' is not"},
+        DocumentErrorCase{
+            "Processors",
+            Document(R"({ "name": "Move", "type": "Button", "processors": "invert" })", ""),
+            "maps[0].actions[0].processors: processors are not supported"},
+        DocumentErrorCase{
+            "InitialStateCheck",
+            Document(R"({ "name": "Move", "type": "Button", "initialStateCheck": "yes" })", ""),
+            "maps[0].actions[0].initialStateCheck: must be true or false"},
         DocumentErrorCase{"RepeatedAction", Document(std::string(MOVE) + "," + MOVE, ""),
                           "maps[0].actions[1].name: 'Move' is repeated"},
         DocumentErrorCase{"UnknownKey",
@@ -74,9 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
                           Document(R"({ "name": "Go", "type": "Button" })",
                                    Binding(R"("path": "<Joystick>/trigger", "action": "Go")")),
                           "maps[0].bindings[0].path: unknown control '<Joystick>/trigger'"},
-        DocumentErrorCase{"UnknownAction",
-                          Document(MOVE, Binding(R"("path": "<Gamepad>/leftStick", "action": "Jump")")),
-                          "maps[0].bindings[0].action: no action 'Jump' in this map"},
+        DocumentErrorCase{
+            "UnknownAction",
+            Document(MOVE, Binding(R"("path": "<Gamepad>/leftStick", "action": "Jump")")),
+            "maps[0].bindings[0].action: no action 'Jump' in this map"},
         DocumentErrorCase{"KeyOnVector2Action",
                           Document(MOVE, Binding(R"("path": "<Keyboard>/w", "action": "Move")")),
                           "maps[0].bindings[0].path: control '<Keyboard>/w' does not give the "
@@ -86,35 +92,53 @@ INSTANTIATE_TEST_SUITE_P(
                                    Binding(R"("path": "<Gamepad>/leftStick", "action": "Go")")),
                           "maps[0].bindings[0].path: control '<Gamepad>/leftStick' does not give "
                           "the single value that 'Go' expects"},
-        DocumentErrorCase{"UnknownComposite",
-                          Document(MOVE, Binding(R"("path": "1DAxis", "action": "Move", "isComposite": true)")),
-                          "maps[0].bindings[0].path: unknown composite '1DAxis'"},
-        DocumentErrorCase{"CompositeOnButtonAction",
-                          Document(R"({ "name": "Go", "type": "Button" })",
-                                   Binding(R"("path": "2DVector", "action": "Go", "isComposite": true)")),
-                          "maps[0].bindings[0].path: a 2DVector gives a Vector2"},
-        DocumentErrorCase{"PartWithoutComposite",
-                          Document(MOVE, Binding(R"("name": "up", "path": "<Keyboard>/w", "isPartOfComposite": true)")),
-                          "maps[0].bindings[0].isPartOfComposite: no composite comes before this part"},
-        DocumentErrorCase{"PartAfterASingleBinding",
-                          Document(MOVE, COMPOSITE + "," +
-                                             Binding(R"("path": "<Gamepad>/leftStick", "action": "Move")") + "," +
-                                             Binding(R"("name": "up", "path": "<Keyboard>/w", "isPartOfComposite": true)")),
-                          "maps[0].bindings[2].isPartOfComposite: no composite comes before"},
-        DocumentErrorCase{"UnknownPart",
-                          Document(MOVE, COMPOSITE + "," +
-                                             Binding(R"("name": "forward", "path": "<Keyboard>/w", "isPartOfComposite": true)")),
-                          "maps[0].bindings[1].name: 'forward' is not a part of a 2DVector"},
-        DocumentErrorCase{"StickAsPart",
-                          Document(MOVE, COMPOSITE + "," +
-                                             Binding(R"("name": "up", "path": "<Gamepad>/rightStick", "isPartOfComposite": true)")),
-                          "maps[0].bindings[1].path: a part of a 2DVector needs a single-value control"},
-        DocumentErrorCase{"PartOfAnotherAction",
-                          Document(std::string(MOVE) + R"(, { "name": "Go", "type": "Button" })",
-                                   COMPOSITE + "," +
-                                       Binding(R"("name": "up", "path": "<Keyboard>/w", "action": "Go", "isPartOfComposite": true)")),
-                          "maps[0].bindings[1].action: a part of a composite of 'Move' cannot be "
-                          "bound to 'Go'"}),
+        DocumentErrorCase{
+            "UnknownComposite",
+            Document(MOVE, Binding(R"("path": "1DAxis", "action": "Move", "isComposite": true)")),
+            "maps[0].bindings[0].path: unknown composite '1DAxis'"},
+        DocumentErrorCase{
+            "CompositeOnButtonAction",
+            Document(R"({ "name": "Go", "type": "Button" })",
+                     Binding(R"("path": "2DVector", "action": "Go", "isComposite": true)")),
+            "maps[0].bindings[0].path: a 2DVector gives a Vector2"},
+        DocumentErrorCase{
+            "PartWithoutComposite",
+            Document(MOVE,
+                     Binding(R"("name": "up", "path": "<Keyboard>/w", "isPartOfComposite": true)")),
+            "maps[0].bindings[0].isPartOfComposite: no composite comes before this part"},
+        DocumentErrorCase{
+            "PartAfterASingleBinding",
+            Document(
+                MOVE,
+                COMPOSITE + "," + Binding(R"("path": "<Gamepad>/leftStick", "action": "Move")") +
+                    "," +
+                    Binding(R"("name": "up", "path": "<Keyboard>/w", "isPartOfComposite": true)")),
+            "maps[0].bindings[2].isPartOfComposite: no composite comes before"},
+        DocumentErrorCase{
+            "UnknownPart",
+            Document(
+                MOVE,
+                COMPOSITE + "," +
+                    Binding(
+                        R"("name": "forward", "path": "<Keyboard>/w", "isPartOfComposite": true)")),
+            "maps[0].bindings[1].name: 'forward' is not a part of a 2DVector"},
+        DocumentErrorCase{
+            "StickAsPart",
+            Document(
+                MOVE,
+                COMPOSITE + "," +
+                    Binding(
+                        R"("name": "up", "path": "<Gamepad>/rightStick", "isPartOfComposite": true)")),
+            "maps[0].bindings[1].path: a part of a 2DVector needs a single-value control"},
+        DocumentErrorCase{
+            "PartOfAnotherAction",
+            Document(
+                std::string(MOVE) + R"(, { "name": "Go", "type": "Button" })",
+                COMPOSITE + "," +
+                    Binding(
+                        R"("name": "up", "path": "<Keyboard>/w", "action": "Go", "isPartOfComposite": true)")),
+            "maps[0].bindings[1].action: a part of a composite of 'Move' cannot be "
+            "bound to 'Go'"}),
     [](const testing::TestParamInfo<DocumentErrorCase>& p) { return p.param.name; });
 
 TEST(InputActionDocumentTest, ReadsTheMovementDocument) {
@@ -139,7 +163,8 @@ TEST(InputActionDocumentTest, ReadsTheMovementDocument) {
   EXPECT_EQ(bindings[0].parts[static_cast<size_t>(input::CompositePart::Up)], key(input::Key::W));
   EXPECT_EQ(bindings[0].parts[static_cast<size_t>(input::CompositePart::Down)], key(input::Key::S));
   EXPECT_EQ(bindings[0].parts[static_cast<size_t>(input::CompositePart::Left)], key(input::Key::A));
-  EXPECT_EQ(bindings[0].parts[static_cast<size_t>(input::CompositePart::Right)], key(input::Key::D));
+  EXPECT_EQ(bindings[0].parts[static_cast<size_t>(input::CompositePart::Right)],
+            key(input::Key::D));
   EXPECT_EQ(bindings[1].parts[static_cast<size_t>(input::CompositePart::Left)],
             key(input::Key::LeftArrow));
   EXPECT_EQ(bindings[2].control, (input::ControlPath{input::ControlKind::GamepadStick, 0}));

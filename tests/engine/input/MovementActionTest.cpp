@@ -56,21 +56,25 @@ INSTANTIATE_TEST_SUITE_P(
         MovementCase{"SAlone", {Key::S}, float2(0.0f), float2(0.0f, -1.0f)},
         MovementCase{"AAlone", {Key::A}, float2(0.0f), float2(-1.0f, 0.0f)},
         MovementCase{"DAlone", {Key::D}, float2(0.0f), float2(1.0f, 0.0f)},
-        MovementCase{"WAndDIsUnitDiagonal", {Key::W, Key::D}, float2(0.0f),
-                     float2(DIAGONAL, DIAGONAL)},
+        MovementCase{
+            "WAndDIsUnitDiagonal", {Key::W, Key::D}, float2(0.0f), float2(DIAGONAL, DIAGONAL)},
         MovementCase{"OppositeKeysCancel", {Key::W, Key::S}, float2(0.0f), float2(0.0f)},
-        MovementCase{"ArrowsDiagonal", {Key::UpArrow, Key::LeftArrow}, float2(0.0f),
+        MovementCase{"ArrowsDiagonal",
+                     {Key::UpArrow, Key::LeftArrow},
+                     float2(0.0f),
                      float2(-DIAGONAL, DIAGONAL)},
-        MovementCase{"WAndUpArrowDoNotAdd", {Key::W, Key::UpArrow}, float2(0.0f),
-                     float2(0.0f, 1.0f)},
-        MovementCase{"QuarterStickIsSmallButNotZero", {}, float2(0.25f, 0.0f),
-                     float2(0.125f / 0.8f, 0.0f)},
+        MovementCase{
+            "WAndUpArrowDoNotAdd", {Key::W, Key::UpArrow}, float2(0.0f), float2(0.0f, 1.0f)},
+        MovementCase{
+            "QuarterStickIsSmallButNotZero", {}, float2(0.25f, 0.0f), float2(0.125f / 0.8f, 0.0f)},
         MovementCase{"StickUpIsPositiveY", {}, float2(0.0f, 1.0f), float2(0.0f, 1.0f)},
         MovementCase{"KeysBeatAWeakerStick", {Key::D}, float2(0.0f, 0.5f), float2(1.0f, 0.0f)},
-        MovementCase{"FullStickBeatsCancelledKeys", {Key::A, Key::D}, float2(0.0f, -1.0f),
+        MovementCase{"FullStickBeatsCancelledKeys",
+                     {Key::A, Key::D},
+                     float2(0.0f, -1.0f),
                      float2(0.0f, -1.0f)},
-        MovementCase{"TieGoesToTheEarlierBinding", {Key::D}, float2(-1.0f, 0.0f),
-                     float2(1.0f, 0.0f)}),
+        MovementCase{
+            "TieGoesToTheEarlierBinding", {Key::D}, float2(-1.0f, 0.0f), float2(1.0f, 0.0f)}),
     [](const testing::TestParamInfo<MovementCase>& p) { return p.param.name; });
 
 TEST_F(MovementActionTest, DiagonalKeysAndQuarterStickGiveTheSameDirectionLength) {

@@ -50,8 +50,9 @@ class ScriptedInputTest : public testing::Test {
 TEST_F(ScriptedInputTest, InputsTakeEffectInTheirFrame) {
   const std::vector<float2> values = Play(SCRIPT, 7);
   const float deadZoned = -(0.5f - 0.125f) / 0.8f;
-  const std::vector<float2> expected = {float2(1, 0), float2(1, 0), float2(0, 1), float2(0, 1),
-                                        float2(0, 1), float2(deadZoned, 0), float2(deadZoned, 0)};
+  const std::vector<float2> expected = {float2(1, 0),        float2(1, 0), float2(0, 1),
+                                        float2(0, 1),        float2(0, 1), float2(deadZoned, 0),
+                                        float2(deadZoned, 0)};
   ASSERT_EQ(values.size(), expected.size());
   for (size_t i = 0; i < values.size(); ++i) {
     EXPECT_NEAR(values[i].x, expected[i].x, 1e-6f) << "frame " << i;
@@ -75,12 +76,14 @@ TEST_F(ScriptedInputTest, DriverRunsEachFrameAfterTheTimeline) {
 TEST_F(ScriptedInputTest, FingersFollowTheScriptWhileTracked) {
   std::vector<float2> downs;
   std::vector<float2> ups;
-  devices.Touch().onFingerDown.Add([&](const input::Finger& f) { downs.push_back(f.screenPosition); });
+  devices.Touch().onFingerDown.Add(
+      [&](const input::Finger& f) { downs.push_back(f.screenPosition); });
   devices.Touch().onFingerUp.Add([&](const input::Finger& f) { ups.push_back(f.screenPosition); });
   devices.Touch().EnableTracking();
-  Play("0 finger 4 down 10 20\n1 finger 4 move 15 20\n2 finger 4 up\n3 finger 5 down 1 1\n"
-       "3 finger 5 up 2 2\n",
-       4);
+  Play(
+      "0 finger 4 down 10 20\n1 finger 4 move 15 20\n2 finger 4 up\n3 finger 5 down 1 1\n"
+      "3 finger 5 up 2 2\n",
+      4);
   EXPECT_EQ(downs, (std::vector<float2>{float2(10, 20), float2(1, 1)}));
   EXPECT_EQ(ups, (std::vector<float2>{float2(15, 20), float2(2, 2)}));
   EXPECT_TRUE(devices.Touch().ActiveFingers().empty());
@@ -128,18 +131,24 @@ TEST_P(InputTimelineErrorTest, NamesTheFileAndLine) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputTimelineErrorTest,
     testing::Values(
-        TimelineErrorCase{"UnknownKey", "# walk\n\n0 key ww down\n", "run.input:3: unknown key 'ww'"},
-        TimelineErrorCase{"NotDownOrUp", "0 key w pressed", "run.input:1: 'pressed' is not down or up"},
-        TimelineErrorCase{"FrameNotANumber", "one key w down", "run.input:1: frame 'one' is not a number"},
+        TimelineErrorCase{"UnknownKey", "# walk\n\n0 key ww down\n",
+                          "run.input:3: unknown key 'ww'"},
+        TimelineErrorCase{"NotDownOrUp", "0 key w pressed",
+                          "run.input:1: 'pressed' is not down or up"},
+        TimelineErrorCase{"FrameNotANumber", "one key w down",
+                          "run.input:1: frame 'one' is not a number"},
         TimelineErrorCase{"NegativeFrame", "-1 key w down", "run.input:1: a frame is not negative"},
         TimelineErrorCase{"FrameGoesBack", "5 key w down\n4 key w up",
                           "run.input:2: frame 4 comes after frame 5"},
         TimelineErrorCase{"UnknownInput", "0 mouse 1 2",
                           "run.input:1: unknown input 'mouse' (key, stick, button or finger)"},
         TimelineErrorCase{"MissingWord", "0", "run.input:1: too few words, expected 2"},
-        TimelineErrorCase{"ExtraWord", "0 key w down now", "run.input:1: expected 4 words, found 5"},
-        TimelineErrorCase{"StickNotANumber", "0 stick 0.5 half", "run.input:1: y 'half' is not a number"},
-        TimelineErrorCase{"StickOutOfRange", "0 stick 1.5 0", "run.input:1: a stick value lies in [-1, 1]"},
+        TimelineErrorCase{"ExtraWord", "0 key w down now",
+                          "run.input:1: expected 4 words, found 5"},
+        TimelineErrorCase{"StickNotANumber", "0 stick 0.5 half",
+                          "run.input:1: y 'half' is not a number"},
+        TimelineErrorCase{"StickOutOfRange", "0 stick 1.5 0",
+                          "run.input:1: a stick value lies in [-1, 1]"},
         TimelineErrorCase{"UnknownButton", "0 button jump down",
                           "run.input:1: unknown gamepad button 'jump'"},
         TimelineErrorCase{"FingerPhase", "0 finger 1 hover 3 4",
