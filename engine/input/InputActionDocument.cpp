@@ -106,7 +106,7 @@ void ParseAction(const Reader& r, InputActionMap& map, const InputDevices& devic
   const std::string name = r.String("name", true);
   if (name.empty()) r.Fail("name", "must not be empty");
   if (map.FindAction(name) != nullptr) r.Fail("name", fmt::format("'{}' is repeated", name));
-  r.String("id", false);
+  r.String("id", false);  // checked, not used
   r.RequireEmpty("processors", "processors");
   r.RequireEmpty("interactions", "interactions");
   const ActionType type = ParseActionType(r);
@@ -129,8 +129,8 @@ class BindingParser {
   explicit BindingParser(InputActionMap& map) : _map(map) {}
 
   void Parse(const Reader& r) {
-    r.String("id", false);
-    r.String("groups", false);
+    r.String("id", false);  // checked, not used
+    r.String("groups", false);  // checked, not used: there are no control schemes
     r.RequireEmpty("processors", "processors");
     r.RequireEmpty("interactions", "interactions");
     const bool isComposite = r.Bool("isComposite", false);
@@ -206,7 +206,7 @@ void ParseMap(const Reader& r, InputActionAsset& asset, const InputDevices& devi
   const std::string name = r.String("name", true);
   if (name.empty()) r.Fail("name", "must not be empty");
   if (asset.FindActionMap(name) != nullptr) r.Fail("name", fmt::format("'{}' is repeated", name));
-  r.String("id", false);
+  r.String("id", false);  // checked, not used
   InputActionMap& map = asset.Maps().emplace_back(name);
   for (size_t i = 0; i < r.Array("actions", true).size(); ++i) {
     ParseAction(r.Element("actions", i), map, devices);
