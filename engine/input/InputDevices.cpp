@@ -1,0 +1,73 @@
+#include "engine/input/InputDevices.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace input {
+
+InputDevices::InputDevices() {
+  ConnectGamepad(ON_SCREEN_GAMEPAD);
+  _previous = _current;
+}
+
+InputDevices& InputDevices::Shared() {
+  static InputDevices devices;
+  return devices;
+}
+
+void InputDevices::BeginFrame() { _previous = _current; }
+
+void InputDevices::SetKey(Key key, bool down) {
+  const size_t i = static_cast<size_t>(key);
+  if (_current.keyboard.down[i] == down) return;
+  _current.keyboard.down[i] = down;
+  _current.keyboard.serials[i] = ++_serial;
+}
+
+bool InputDevices::IsKeyDown(Key key) const {
+  return _current.keyboard.down[static_cast<size_t>(key)];
+}
+
+void InputDevices::ConnectGamepad(int id) {
+  if (IsGamepadConnected(id)) return;
+  GamepadState pad;
+  pad.id = id;
+  _current.gamepads.push_back(pad);
+}
+
+void InputDevices::DisconnectGamepad(int id) {
+  std::erase_if(_current.gamepads, [id](const GamepadState& p) { return p.id == id; });
+}
+
+bool InputDevices::IsGamepadConnected(int id) const {
+  return std::any_of(_current.gamepads.begin(), _current.gamepads.end(),
+                     [id](const GamepadState& p) { return p.id == id; });
+}
+
+void InputDevices::SetGamepadStick(int id, GamepadStick stick, float2 raw) {
+  GamepadState& pad = Gamepad(id);
+  const size_t i = static_cast<size_t>(stick);
+  const float2 clamped = glm::clamp(raw, float2(-1.0f), float2(1.0f));
+  if (pad.rawSticks[i] == clamped) return;
+  pad.rawSticks[i] = clamped;
+  pad.stickSerials[i] = ++_serial;
+}
+
+void InputDevices::SetGamepadButton(int id, GamepadButton button, float value) {
+  GamepadState& pad = Gamepad(id);
+  const size_t i = static_cast<size_t>(button);
+  const float clamped = std::clamp(value, 0.0f, 1.0f);
+  if (pad.buttons[i] == clamped) return;
+  pad.buttons[i] = clamped;
+  pad.buttonSerials[i] = ++_serial;
+}
+
+GamepadState& InputDevices::Gamepad(int id) {
+  for (GamepadState& pad : _current.gamepads) {
+    if (pad.id == id) return pad;
+  }
+  throw std::out_of_range("no gamepad with id " + std::to_string(id) + " is connected");
+}
+
+}  // namespace input

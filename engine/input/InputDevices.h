@@ -1,0 +1,60 @@
+#pragma once
+// The state of every input device, fed by the SDL event pump or by a scripted input, and read by
+// input actions. It knows nothing of SDL, so headless runs and tests feed it the same way.
+//
+// An on-screen gamepad is always connected: an on-screen stick sets its left stick, so the
+// "<Gamepad>/leftStick" binding reads it like any other gamepad.
+#include "engine/input/DeviceState.h"
+#include "engine/input/Touchscreen.h"
+
+namespace input {
+
+struct MouseState {
+  float2 position{0.0f};  // window pixels, origin top-left
+  bool leftDown = false;
+};
+
+class InputDevices {
+ public:
+  static constexpr int ON_SCREEN_GAMEPAD = -1;
+
+  InputDevices();
+  InputDevices(const InputDevices&) = delete;
+  InputDevices& operator=(const InputDevices&) = delete;
+
+  // The devices the application's event pump feeds and its input actions read.
+  static InputDevices& Shared();
+
+  // Starts a frame: what was current becomes the previous frame's state.
+  void BeginFrame();
+
+  void SetKey(Key key, bool down);
+  bool IsKeyDown(Key key) const;
+
+  void ConnectGamepad(int id);
+  void DisconnectGamepad(int id);
+  bool IsGamepadConnected(int id) const;
+  // Raw stick value, x right and y up; the dead zone is applied when it is read.
+  void SetGamepadStick(int id, GamepadStick stick, float2 raw);
+  void SetGamepadButton(int id, GamepadButton button, float value);
+
+  void SetMouse(MouseState mouse) { _mouse = mouse; }
+  const MouseState& Mouse() const { return _mouse; }
+
+  Touchscreen& Touch() { return _touch; }
+  const Touchscreen& Touch() const { return _touch; }
+
+  const DeviceState& Current() const { return _current; }
+  const DeviceState& Previous() const { return _previous; }
+
+ private:
+  GamepadState& Gamepad(int id);
+
+  uint64_t _serial = 0;
+  DeviceState _current;
+  DeviceState _previous;
+  MouseState _mouse;
+  Touchscreen _touch;
+};
+
+}  // namespace input

@@ -1,0 +1,44 @@
+#pragma once
+// A timeline of inputs for headless runs, as text. Time is counted in frames, since a headless
+// run's frames have a fixed length: frame 0 is the run's first frame, and an input of frame n is
+// seen by the actions read during frame n. One input a line; '#' starts a comment:
+//
+//   0   key d down            # key by its binding name: w, upArrow, space, ...
+//   30  key d up
+//   40  stick 0.5 -0.25       # the scripted gamepad's left stick, raw (the dead zone applies)
+//   50  button buttonSouth down
+//   60  finger 1 down 100 200 # finger id, window pixels
+//   61  finger 1 move 120 200
+//   62  finger 1 up           # at its last position, or: finger 1 up 130 200
+//
+// Frames never go backwards; inputs of one frame apply in the order written. Errors throw
+// InputFileError naming the file and the line: "run.input:3: unknown key 'ww'".
+#include "engine/input/InputDevices.h"
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace input {
+
+class InputTimeline {
+ public:
+  // The gamepad whose stick and buttons a timeline moves.
+  static constexpr int SCRIPTED_GAMEPAD = -2;
+
+  struct TimedInput {
+    int frame;
+    std::function<void(InputDevices&)> apply;
+  };
+
+  static InputTimeline Parse(std::string_view text, std::string_view fileName);
+  static InputTimeline Load(const std::filesystem::path& file);
+
+  const std::vector<TimedInput>& Inputs() const { return _inputs; }
+
+ private:
+  std::vector<TimedInput> _inputs;
+};
+
+}  // namespace input

@@ -1,0 +1,45 @@
+#pragma once
+// Touch fingers for on-screen controls. Nothing is recorded while tracking is off: fingers are
+// tracked, and their events delivered, only between EnableTracking and DisableTracking.
+// Positions are window pixels, origin top-left, y down.
+#include "engine/input/Listeners.h"
+#include "engine/math/Math.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace input {
+
+struct Finger {
+  int64_t id = 0;
+  float2 screenPosition{0.0f};
+  float2 startScreenPosition{0.0f};  // where it went down
+};
+
+class Touchscreen {
+ public:
+  // The id the mouse's left button uses when it stands in for a finger.
+  static constexpr int64_t MOUSE_FINGER_ID = -1;
+
+  void EnableTracking() { _tracking = true; }
+  void DisableTracking();
+  bool IsTracking() const { return _tracking; }
+
+  void FingerDown(int64_t id, float2 screenPosition);
+  void FingerMove(int64_t id, float2 screenPosition);
+  void FingerUp(int64_t id, float2 screenPosition);
+
+  const std::vector<Finger>& ActiveFingers() const { return _fingers; }
+
+  Listeners<const Finger&> onFingerDown;
+  Listeners<const Finger&> onFingerMove;
+  Listeners<const Finger&> onFingerUp;
+
+ private:
+  Finger* Find(int64_t id);
+
+  bool _tracking = false;
+  std::vector<Finger> _fingers;
+};
+
+}  // namespace input

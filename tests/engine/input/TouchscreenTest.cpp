@@ -1,0 +1,77 @@
+#include "engine/input/Touchscreen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class TouchscreenTest : public testing::Test {
+ protected:
+  TouchscreenTest() {
+    touch.onFingerDown.Add([this](const input::Finger& f) { Log("down", f); });
+    touch.onFingerMove.Add([this](const input::Finger& f) { Log("move", f); });
+    touch.onFingerUp.Add([this](const input::Finger& f) { Log("up", f); });
+  }
+
+  void Log(const char* what, const input::Finger& f) {
+    events.push_back(std::string(what) + " " + std::to_string(f.id) + " " +
+                     std::to_string(static_cast<int>(f.screenPosition.x)) + " from " +
+                     std::to_string(static_cast<int>(f.startScreenPosition.x)));
+  }
+
+  input::Touchscreen touch;
+  std::vector<std::string> events;
+};
+
+TEST_F(TouchscreenTest, NothingIsTrackedWhileTrackingIsOff) {
+  touch.FingerDown(1, float2(5, 5));
+  touch.EnableTracking();
+  touch.FingerMove(1, float2(6, 6));  // went down before tracking: unknown
+  touch.FingerUp(1, float2(6, 6));
+  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(touch.ActiveFingers().empty());
+}
+
+TEST_F(TouchscreenTest, TwoFingersAreFollowedApart) {
+  touch.EnableTracking();
+  touch.FingerDown(1, float2(10, 0));
+  touch.FingerDown(2, float2(50, 0));
+  touch.FingerMove(2, float2(60, 0));
+  touch.FingerMove(2, float2(60, 0));  // no movement, no event
+  touch.FingerUp(1, float2(12, 0));
+  ASSERT_EQ(touch.ActiveFingers().size(), 1u);
+  EXPECT_EQ(touch.ActiveFingers()[0].id, 2);
+  EXPECT_EQ(events, (std::vector<std::string>{"down 1 10 from 10", "down 2 50 from 50",
+                                              "move 2 60 from 50", "up 1 12 from 10"}));
+}
+
+TEST_F(TouchscreenTest, DisablingDropsFingersAndEvents) {
+  touch.EnableTracking();
+  touch.FingerDown(1, float2(10, 0));
+  touch.DisableTracking();
+  touch.FingerUp(1, float2(10, 0));
+  EXPECT_TRUE(touch.ActiveFingers().empty());
+  EXPECT_EQ(events, (std::vector<std::string>{"down 1 10 from 10"}));
+}
+
+TEST_F(TouchscreenTest, ListenerCanUnsubscribeOthersWhileCalled) {
+  // A stick hidden by a finger-up unsubscribes all three of its handlers from inside one.
+  input::Touchscreen pad;
+  int later = 0;
+  int first = 0;
+  int second = 0;
+  first = pad.onFingerUp.Add([&](const input::Finger&) {
+    pad.onFingerUp.Remove(first);
+    pad.onFingerUp.Remove(second);
+  });
+  second = pad.onFingerUp.Add([&](const input::Finger&) { ++later; });
+  pad.EnableTracking();
+  pad.FingerDown(1, float2(0));
+  pad.FingerUp(1, float2(0));
+  EXPECT_EQ(later, 0);
+  EXPECT_TRUE(pad.onFingerUp.Empty());
+}
+
+}  // namespace
