@@ -42,9 +42,11 @@ std::uint32_t Random::NextUInt() {
   return result;
 }
 
-float Random::Value() {
-  return static_cast<float>(NextUInt() >> 8) / static_cast<float>(FLOAT_STEPS);
+float Random::UnitFloat(std::uint32_t bits) {
+  return static_cast<float>(bits >> 8) / static_cast<float>(FLOAT_STEPS);
 }
+
+float Random::Value() { return UnitFloat(NextUInt()); }
 
 float Random::Range(float min, float max) {
   const float v = min + (max - min) * Value();

@@ -22,6 +22,8 @@ class Random {
 
   // The one instance the game draws from; seeded at start-up.
   static Random& Shared();
+  // Maps 32 random bits onto [0, 1]; the top 24 bits are used, all ones gives exactly 1.
+  static float UnitFloat(std::uint32_t bits);
 
  private:
   std::array<std::uint32_t, 4> _state{};
