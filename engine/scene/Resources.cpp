@@ -12,14 +12,12 @@ std::string LastPart(std::string_view path) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-// Something outside holds a Ref to this object or to a part of it.
-bool IsReferenced(const GameObject& object) {
-  if (object.Handle().use_count() > 1) return true;
-  for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-    if (object.ComponentAt(i).Handle().use_count() > 1) return true;
-  }
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-    if (IsReferenced(object.Child(i))) return true;
+// Someone holds a Ref to the template or to one of its root components (what Load hands
+// out). Refs to its children are not counted: the template's own parts hold those.
+bool IsReferenced(const GameObject& root) {
+  if (root.Handle().use_count() > 1) return true;
+  for (std::size_t i = 0; i < root.ComponentCount(); ++i) {
+    if (root.ComponentAt(i).Handle().use_count() > 1) return true;
   }
   return false;
 }

@@ -22,7 +22,8 @@ class Resources {
   // The template's root component of type T; empty and logged when either is missing.
   template <class T>
   static Ref<T> Load(std::string_view path);
-  // Drops built templates that nothing refers to; they are rebuilt on their next Load.
+  // Drops built templates that no Ref names (the root or a root component); they are rebuilt
+  // on their next Load.
   static void UnloadUnusedAssets();
 };
 
