@@ -2,6 +2,8 @@
 
 #include "SceneTestSupport.h"
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/RoutineWaits.h"
 
 namespace {
 
@@ -110,6 +112,90 @@ TEST_F(LifecycleTest, ComponentsMadeDuringUpdateStartNextFrameAndAFailingUpdateS
   EXPECT_TRUE(capture.Contains("update went wrong"));
   Frames(1);
   EXPECT_EQ(log, (Log{"new.Awake", "new.OnEnable", "new.Start", "new.FixedUpdate", "new.Update", "new.LateUpdate"}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace scenetest;
+using scene::GameObject;
+
+core::Routine Tick(int& ticks) {
+  while (true) {
+    co_await core::NextFrame();
+    ++ticks;
+  }
+}
+
+// Two counting routines; the counters live outside so they can be read after it is gone.
+class Ticker : public scene::Component {
+ public:
+  explicit Ticker(int (&ticks)[2]) : _ticks(&ticks) {}
+  void Start() override {
+    first = StartRoutine(Tick((*_ticks)[0]));
+    StartRoutine(Tick((*_ticks)[1]));
+  }
+  void Update() override {
+    if (destroyInUpdate) scene::Destroy(*this);
+  }
+  core::RoutineId first;
+  bool destroyInUpdate = false;
+
+ private:
+  int (*_ticks)[2];
+};
+
+TEST_F(LifecycleTest, RoutinesStopWithTheirComponentOrObjectButNotWhenItIsDisabled) {
+  int a[2] = {}, b[2] = {}, c[2] = {};
+  Frames(1);
+  GameObject& objectA = GameObject::Create("A");
+  Ticker& stopped = objectA.AddComponent<Ticker>(a);
+  Ticker& disabled = GameObject::Create("B").AddComponent<Ticker>(b);
+  Ticker& destroyed = GameObject::Create("C").AddComponent<Ticker>(c);
+  Frames(2);
+  ASSERT_EQ(a[1], 1);
+
+  stopped.StopRoutine(stopped.first);
+  disabled.SetEnabled(false);
+  destroyed.destroyInUpdate = true;
+  Frames(1);
+  EXPECT_EQ(a[0], 1);
+  EXPECT_EQ(a[1], 2);
+  EXPECT_EQ(b[0], 2);
+  // Destroyed in Update: its routines did not resume later in that frame.
+  EXPECT_EQ(c[0], 1);
+
+  objectA.SetActive(false);
+  objectA.SetActive(true);
+  Frames(2);
+  EXPECT_EQ(a[1], 2);
+  EXPECT_EQ(b[1], 4);
+  EXPECT_EQ(c[1], 1);
+  objectA.SetActive(false);
+  EXPECT_FALSE(stopped.StartRoutine(Tick(a[0])).Valid());
+}
+
+class AppListener : public scene::Component {
+ public:
+  explicit AppListener(Log& log) : _log(&log) {}
+  void OnApplicationPause(bool paused) override { _log->push_back(paused ? "paused" : "resumed"); }
+  void OnApplicationQuit() override { _log->push_back("quit"); }
+
+ private:
+  Log* _log;
+};
+
+TEST_F(LifecycleTest, PauseAndQuitNoticesReachRunningComponents) {
+  GameObject::Create("Listener").AddComponent<AppListener>(log);
+  GameObject& off = GameObject::Create("Off");
+  off.AddComponent<AppListener>(log);
+  Frames(1);
+  off.SetActive(false);
+  core::Platform::PauseChanged().Invoke(true);
+  core::Platform::PauseChanged().Invoke(false);
+  app->Run(1);
+  EXPECT_EQ(log, (Log{"paused", "resumed", "quit"}));
 }
 
 }  // namespace
