@@ -13,9 +13,9 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "engine/core/Action.h"
 
@@ -56,7 +56,8 @@ class Application {
   void PaceFrame();
 
   FrameClock _clock;
-  std::array<std::vector<Work>, STEP_COUNT> _steps;
+  // A deque keeps running work in place while work is added to its step.
+  std::array<std::deque<Work>, STEP_COUNT> _steps;
   Action<> _startup;
   Action<> _shutdown;
   bool _started = false;

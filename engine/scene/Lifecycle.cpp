@@ -77,7 +77,23 @@ void Lifecycle::Refresh(GameObject& object) {
       }
     }
   }
-  for (std::size_t i = 0; i < object._children.size(); ++i) Refresh(*object._children[i]);
+  RefreshAll(Handles(object._children), &object);
+}
+
+std::vector<std::shared_ptr<ObjectHandle>> Lifecycle::Handles(const std::vector<std::unique_ptr<GameObject>>& objects) {
+  std::vector<std::shared_ptr<ObjectHandle>> handles;
+  handles.reserve(objects.size());
+  for (const auto& object : objects) handles.push_back(object->Handle());
+  return handles;
+}
+
+void Lifecycle::RefreshAll(const std::vector<std::shared_ptr<ObjectHandle>>& objects, const GameObject* parent) {
+  // A step may move objects (a kept-across-loads object leaves its scene in its Awake), so
+  // walk a snapshot and skip whatever has gone elsewhere.
+  for (const auto& handle : objects) {
+    auto* object = static_cast<GameObject*>(handle->object);
+    if (object && object->_parent == parent) Refresh(*object);
+  }
 }
 
 void Lifecycle::Activate(Component& component) {

@@ -2,6 +2,7 @@
 // The engine side of the component steps: which component runs which step when, the
 // registry of components in creation order (the order every per-frame step follows), and the
 // two-phase destruction (mark now, remove at the end of the frame).
+#include <memory>
 #include <vector>
 
 namespace scene {
@@ -9,6 +10,7 @@ namespace scene {
 class Component;
 class GameObject;
 class Object;
+struct ObjectHandle;
 
 class Lifecycle {
  public:
@@ -22,6 +24,9 @@ class Lifecycle {
   // Brings the tree's liveness up to date after a change of active flag, parent or scene,
   // running creation, enable and disable steps as needed.
   static void Refresh(GameObject& object);
+  // Refreshes each of these that is still under `parent` (null: still a root).
+  static void RefreshAll(const std::vector<std::shared_ptr<ObjectHandle>>& objects, const GameObject* parent);
+  static std::vector<std::shared_ptr<ObjectHandle>> Handles(const std::vector<std::unique_ptr<GameObject>>& objects);
   static void Activate(Component& component);
   static void Disable(Component& component, bool objectGoingDown);
 

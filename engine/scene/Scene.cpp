@@ -27,7 +27,7 @@ void Scene::AdoptRoot(std::unique_ptr<GameObject> root) {
 
 void Scene::Activate() {
   _activated = true;
-  for (std::size_t i = 0; i < _roots.size(); ++i) Lifecycle::Refresh(*_roots[i]);
+  Lifecycle::RefreshAll(Lifecycle::Handles(_roots), nullptr);
 }
 
 }  // namespace scene

@@ -46,8 +46,11 @@ template <class T>
   requires std::is_base_of_v<Component, T>
 T& Instantiate(const T& original, GameObject* parent = nullptr) {
   const GameObject& source = original.GetGameObject();
+  // Marked components are not copied, so count only the others.
   std::size_t index = 0;
-  while (&source.ComponentAt(index) != &original) ++index;
+  for (std::size_t i = 0; &source.ComponentAt(i) != &original; ++i) {
+    if (!source.ComponentAt(i).IsMarkedForDestroy()) ++index;
+  }
   GameObject& copy = SceneObjects::Instantiate(source, parent);
   return static_cast<T&>(copy.ComponentAt(index));
 }

@@ -106,6 +106,22 @@ TEST_F(SceneManagerTest, HooksRunOnceBeforeTheFirstSceneWhoseLoadIsAnnounced) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "hook"), 1);
 }
 
+class KeepSelf : public scene::Component {
+ public:
+  void Awake() override { scene::DontDestroyOnLoad(*this); }
+};
+
+TEST_F(SceneManagerTest, AnObjectKeepingItselfDuringActivationSkipsNoOther) {
+  SceneManager::Register(0, "Home", [this](scene::Scene& s) {
+    s.CreateObject("Keeper").AddComponent<KeepSelf>();
+    s.CreateObject("Next").AddComponent<Recorder>(log, "next");
+  });
+  Frames(1);
+  EXPECT_EQ(log, (Log{"next.Awake", "next.OnEnable", "loaded Home", "next.Start", "next.FixedUpdate", "next.Update",
+                      "next.LateUpdate"}));
+  EXPECT_EQ(GameObject::Find("Keeper")->GetScene(), &SceneManager::PersistentScene());
+}
+
 TEST_F(SceneManagerTest, UnknownScenesAreLoggedAndChangeNothing) {
   Frames(1);
   core::LogCapture capture;
