@@ -1,6 +1,10 @@
 #include "engine/core/CommandLine.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -43,6 +47,38 @@ TEST(CommandLineTest, BadFlagsAreNamedInTheError) {
       EXPECT_EQ(e.what(), c.message);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+struct Outcome {
+  int exitCode;
+  std::string output;
+};
+
+Outcome RunGame(const std::string& args) {
+  const std::string command = std::string(HH_GAME_EXE) + " " + args + " 2>&1";
+  Outcome outcome{-1, {}};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return outcome;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe)) outcome.output += buffer;
+  const int status = pclose(pipe);
+  outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
+
+TEST(ExecutableTest, RunsHeadlessFramesAndRefusesUnknownFlags) {
+  const Outcome run = RunGame("--headless --frames 3 --seed 9 --pref-dir /tmp/hh-prefs");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("seed 9"), std::string::npos) << run.output;
+
+  const Outcome bad = RunGame("--headless --speed 2");
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_NE(bad.output.find("unknown flag '--speed'"), std::string::npos) << bad.output;
+  EXPECT_NE(bad.output.find("usage:"), std::string::npos);
 }
 
 }  // namespace
