@@ -243,35 +243,33 @@ void Lifecycle::RunStart() {
   }
 }
 
-namespace {
 template <class F>
-void ForEachTicking(const char* step, F&& call, bool (*ticks)(const Component&)) {
+void Lifecycle::ForEachRunning(const char* step, F&& call) {
   auto& components = TheRuntime().components;
   const std::size_t count = components.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = components[i];
-    if (component && ticks(*component)) Guarded(*component, step, [&] { call(*component); });
+    if (component && Ticks(*component)) Guarded(*component, step, [&] { call(*component); });
   }
 }
-}  // namespace
 
 void Lifecycle::RunFixedUpdate() {
-  ForEachTicking("FixedUpdate", [](Component& c) { c.FixedUpdate(); }, &Ticks);
+  ForEachRunning("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
 }
 void Lifecycle::RunUpdate() {
-  ForEachTicking("Update", [](Component& c) { c.Update(); }, &Ticks);
+  ForEachRunning("Update", [](Component& c) { c.Update(); });
 }
 void Lifecycle::RunLateUpdate() {
-  ForEachTicking("LateUpdate", [](Component& c) { c.LateUpdate(); }, &Ticks);
+  ForEachRunning("LateUpdate", [](Component& c) { c.LateUpdate(); });
 }
 void Lifecycle::RunGUI() {
-  ForEachTicking("OnGUI", [](Component& c) { c.OnGUI(); }, &Ticks);
+  ForEachRunning("OnGUI", [](Component& c) { c.OnGUI(); });
 }
 void Lifecycle::NotifyPause(bool paused) {
-  ForEachTicking("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); }, &Ticks);
+  ForEachRunning("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 void Lifecycle::NotifyQuit() {
-  ForEachTicking("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); }, &Ticks);
+  ForEachRunning("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
 }
 
 }  // namespace scene

@@ -55,6 +55,10 @@ class Lifecycle {
   static void RunEndSteps(Component& component);
   static void RunEndStepsInTree(GameObject& object);
   static bool Ticks(const Component& component);
+  // Runs `call` on every running component, in creation order; components made meanwhile
+  // wait for the next pass.
+  template <class F>
+  static void ForEachRunning(const char* step, F&& call);
 };
 
 }  // namespace scene
