@@ -34,7 +34,7 @@ void Application::Start() {
   _startup.Invoke();
 }
 
-void Application::Run(FrameStep step) {
+void Application::RunStep(FrameStep step) {
   // Work added during a step (a module wiring itself late) joins from the next frame.
   auto& works = _steps[static_cast<std::size_t>(step)];
   const std::size_t count = works.size();
@@ -51,17 +51,17 @@ float Application::MeasureRealDelta() {
 
 void Application::RunFrame() {
   Start();
-  Run(FrameStep::ReadDevices);
+  RunStep(FrameStep::ReadDevices);
   Time::BeginFrame(MeasureRealDelta());
-  Run(FrameStep::SceneUpdate);
-  Run(FrameStep::World);
-  Run(FrameStep::SceneLateUpdate);
+  RunStep(FrameStep::SceneUpdate);
+  RunStep(FrameStep::World);
+  RunStep(FrameStep::SceneLateUpdate);
   RoutineRunner::ResumeFrame();
-  Run(FrameStep::LateWork);
-  Run(FrameStep::Present);
+  RunStep(FrameStep::LateWork);
+  RunStep(FrameStep::Present);
   RoutineRunner::ResumeEndOfFrame();
   MainThread::Drain();
-  Run(FrameStep::FrameEnd);
+  RunStep(FrameStep::FrameEnd);
 }
 
 void Application::PaceFrame() {

@@ -51,7 +51,7 @@ class Application {
  private:
   static constexpr std::size_t STEP_COUNT = static_cast<std::size_t>(FrameStep::FrameEnd) + 1;
 
-  void Run(FrameStep step);
+  void RunStep(FrameStep step);
   float MeasureRealDelta();
   void PaceFrame();
 
