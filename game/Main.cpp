@@ -1,6 +1,60 @@
-#include "engine/core/Log.h"
+// Start-up of the game: flags, the shared random seed, the frame loop and its modules.
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <random>
+#include <string_view>
+#include <vector>
 
-int main() {
-  core::Log::Info("Harvest Horde");
-  return 0;
+#include "engine/core/Application.h"
+#include "engine/core/CommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneLoop.h"
+
+namespace {
+
+constexpr const char* APP_VERSION = "0.1.0";
+constexpr std::string_view PROGRAM = "harvest_horde";
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void OnInterrupt(int) { interrupted = 1; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  core::AppConfig config;
+  try {
+    config = core::CommandLine::Parse(std::vector<std::string_view>(argv + 1, argv + argc));
+  } catch (const core::CommandLineError& e) {
+    std::fprintf(stderr, "%s: %s\n%s", PROGRAM.data(), e.what(), core::CommandLine::Usage(PROGRAM).c_str());
+    return 2;
+  }
+  if (config.showHelp) {
+    std::fputs(core::CommandLine::Usage(PROGRAM).c_str(), stdout);
+    return 0;
+  }
+
+  const std::uint64_t seed = config.seed ? *config.seed : std::random_device{}();
+  core::Random::Shared().Seed(seed);
+  core::Platform::SetVersion(APP_VERSION);
+  core::Log::Info("Harvest Horde {} ({}, seed {})", APP_VERSION, config.headless ? "headless" : "windowed", seed);
+
+  // Until the window exists, the windowed run is the headless loop on the wall clock.
+  core::Application app(config.headless ? core::FrameClock::Fixed : core::FrameClock::Measured);
+  std::signal(SIGINT, OnInterrupt);
+  std::signal(SIGTERM, OnInterrupt);
+  app.AddStep(core::FrameStep::ReadDevices, [&app] {
+    if (interrupted) app.RequestQuit();
+  });
+  scene::SceneLoop::Attach(app);
+
+  try {
+    return app.Run(config.frames);
+  } catch (const std::exception& e) {
+    core::Log::Error("The game stopped: {}", e.what());
+    return 1;
+  }
 }

@@ -1,0 +1,71 @@
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace core {
+namespace {
+
+// How much of a new delta enters the smoothed delta each frame.
+constexpr float SMOOTHING = 0.2f;
+constexpr int DEFAULT_TARGET_FRAME_RATE = 60;
+
+struct State {
+  float deltaTime = 0.0f;
+  float unscaledDeltaTime = 0.0f;
+  float smoothDeltaTime = 0.0f;
+  float timeSinceStart = 0.0f;
+  float unscaledTimeSinceStart = 0.0f;
+  float realtimeSinceStartup = 0.0f;
+  float fixedAccumulator = 0.0f;
+  int fixedSteps = 0;
+  std::int64_t frameCount = 0;
+  float timeScale = 1.0f;
+  int targetFrameRate = DEFAULT_TARGET_FRAME_RATE;
+};
+
+State state;
+
+}  // namespace
+
+float Time::DeltaTime() { return state.deltaTime; }
+float Time::UnscaledDeltaTime() { return state.unscaledDeltaTime; }
+float Time::SmoothDeltaTime() { return state.smoothDeltaTime; }
+float Time::TimeSinceStart() { return state.timeSinceStart; }
+float Time::UnscaledTimeSinceStart() { return state.unscaledTimeSinceStart; }
+float Time::RealtimeSinceStartup() { return state.realtimeSinceStartup; }
+std::int64_t Time::FrameCount() { return state.frameCount; }
+int Time::FixedStepsThisFrame() { return state.fixedSteps; }
+float Time::TimeScale() { return state.timeScale; }
+int Time::TargetFrameRate() { return state.targetFrameRate; }
+void Time::SetTargetFrameRate(int framesPerSecond) { state.targetFrameRate = framesPerSecond; }
+
+void Time::SetTimeScale(float scale) {
+  if (!(scale >= 0.0f)) throw std::invalid_argument("time scale must be 0 or more, got " + std::to_string(scale));
+  state.timeScale = scale;
+}
+
+void Time::BeginFrame(float realDelta) {
+  const float measured = std::max(realDelta, 0.0f);
+  const float capped = std::min(measured, MAX_DELTA);
+  state.realtimeSinceStartup += measured;
+  state.unscaledDeltaTime = capped;
+  state.deltaTime = capped * state.timeScale;
+  state.unscaledTimeSinceStart += capped;
+  state.timeSinceStart += state.deltaTime;
+  state.smoothDeltaTime = state.frameCount == 0
+                              ? state.deltaTime
+                              : state.smoothDeltaTime + (state.deltaTime - state.smoothDeltaTime) * SMOOTHING;
+  state.fixedAccumulator += state.deltaTime;
+  state.fixedSteps = 0;
+  while (state.fixedAccumulator >= FIXED_DELTA) {
+    state.fixedAccumulator -= FIXED_DELTA;
+    ++state.fixedSteps;
+  }
+  ++state.frameCount;
+}
+
+void Time::Reset() { state = State{}; }
+
+}  // namespace core
