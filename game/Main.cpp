@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -12,11 +13,14 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneLoop.h"
+#include "engine/settings/SharedSettings.h"
 
 namespace {
 
 constexpr const char* APP_VERSION = "0.1.0";
 constexpr std::string_view PROGRAM = "harvest_horde";
+constexpr const char* ORGANISATION = "HarvestHordeStudio";
+constexpr const char* APPLICATION = "HarvestHorde";
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -41,6 +45,8 @@ int main(int argc, char** argv) {
   core::Random::Shared().Seed(seed);
   core::Platform::SetVersion(APP_VERSION);
   core::Log::Info("Harvest Horde {} ({}, seed {})", APP_VERSION, config.headless ? "headless" : "windowed", seed);
+  settings::OpenShared(config.prefDir.empty() ? settings::Settings::UserDataFolder(ORGANISATION, APPLICATION)
+                                              : std::filesystem::path(config.prefDir));
 
   // Until the window exists, the windowed run is the headless loop on the wall clock.
   core::Application app(config.headless ? core::FrameClock::Fixed : core::FrameClock::Measured);

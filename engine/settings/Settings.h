@@ -20,6 +20,8 @@ class Settings {
   // A damaged or unreadable file is moved aside (see AtomicFile::KeepAside) and the store starts
   // empty; if it cannot be moved aside, nothing is written over it for the life of this object.
   explicit Settings(std::filesystem::path folder);
+  // A store kept in memory only, for runs and tests that open no folder.
+  Settings() = default;
   // One writer per file: copies would overwrite each other's changes.
   Settings(const Settings&) = delete;
   Settings& operator=(const Settings&) = delete;
