@@ -7,8 +7,11 @@
 namespace ecs::detail {
 
 void CommandStream::Clear() {
-  for (const RecordedCommand& command : commands) {
-    if (command.ops != nullptr) command.ops->destroy(command.payload);
+  if (needsDestroy) {
+    for (const RecordedCommand& command : commands) {
+      if (command.ops != nullptr && command.ops->destroy != nullptr) command.ops->destroy(command.payload);
+    }
+    needsDestroy = false;
   }
   commands.clear();
   arena.Reset();

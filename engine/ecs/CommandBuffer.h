@@ -51,6 +51,7 @@ struct RecordedCommand {
 struct CommandStream {
   std::vector<RecordedCommand> commands;
   CommandArena arena;
+  bool needsDestroy = false;
 
   void Clear();
 };
@@ -101,12 +102,16 @@ bool ApplySet(World& world, Entity target, void* payload, const EntityRemap& rem
 template <class T>
 bool ApplyCounter(World& world, Entity target, void* payload, const EntityRemap& remap);
 
+// Values that need no destructor are not visited when a buffer is cleared.
 template <class T>
-inline constexpr PayloadOps ADD_OPS{&ApplyAdd<T>, &DestroyPayload<T>};
+constexpr void (*DESTROY_PAYLOAD)(void*) = std::is_trivially_destructible_v<T> ? nullptr : &DestroyPayload<T>;
+
 template <class T>
-inline constexpr PayloadOps SET_OPS{&ApplySet<T>, &DestroyPayload<T>};
+inline constexpr PayloadOps ADD_OPS{&ApplyAdd<T>, DESTROY_PAYLOAD<T>};
 template <class T>
-inline constexpr PayloadOps COUNTER_OPS{&ApplyCounter<T>, &DestroyPayload<CounterAdd<T>>};
+inline constexpr PayloadOps SET_OPS{&ApplySet<T>, DESTROY_PAYLOAD<T>};
+template <class T>
+inline constexpr PayloadOps COUNTER_OPS{&ApplyCounter<T>, nullptr};
 
 // Shared recording code of CommandBuffer and ParallelWriter.
 struct Recorder {
@@ -121,6 +126,7 @@ struct Recorder {
     static_assert(alignof(V) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "over-aligned component");
     void* memory = s.arena.Allocate(sizeof(V), alignof(V));
     V* stored = new (memory) V(std::forward<P>(value));
+    if (ops.destroy != nullptr) s.needsDestroy = true;
     Push(s, CommandKind::Apply, key, target, {}, ComponentTypeId<T>(), stored, &ops);
   }
 

@@ -83,6 +83,15 @@ class Pool final : public PoolBase {
       return _values[Position(e)];
     }
   }
+  // By position in Entities().
+  T& GetAt(uint32_t position) {
+    if constexpr (IS_TAG) {
+      (void)position;
+      return Get(Entity{});
+    } else {
+      return _values[position];
+    }
+  }
   T* TryGet(Entity e) { return Contains(e) ? &Get(e) : nullptr; }
 
   template <class... Args>

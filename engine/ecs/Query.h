@@ -68,8 +68,13 @@ class Query {
   template <class F>
   void ForEachIndexed(F&& fn) const {
     uint32_t index = 0;
-    Walk([&](Entity e) {
-      std::apply([&](auto*... pools) { fn(e, index, pools->Get(e)...); }, _pools);
+    WalkWithDriver([&](Entity e, const PoolBase* driver, uint32_t position) {
+      // The walked pool is read by position; the others through their sparse index.
+      std::apply(
+          [&](auto*... pools) {
+            fn(e, index, (pools == driver ? pools->GetAt(position) : pools->Get(e))...);
+          },
+          _pools);
       ++index;
     });
   }
@@ -128,21 +133,31 @@ class Query {
 
   template <class F>
   void Walk(F&& visit) const {
-    if (_requiredIds.empty()) {
-      WalkAllEntities(visit);
-      return;
+    WalkWithDriver([&visit](Entity e, const PoolBase*, uint32_t) { visit(e); });
+  }
+
+  // visit(entity, walked pool or null, position in it).
+  template <class F>
+  void WalkWithDriver(F&& visit) const {
+    if constexpr (sizeof...(Ts) == 0) {
+      if (_requiredIds.empty()) {
+        WalkAllEntities(visit);
+        return;
+      }
     }
-    const PoolBase* smallest = nullptr;
-    for (const uint32_t id : _requiredIds) {
-      const PoolBase* pool = _world->FindPool(id);
+    if (_requiredIds.empty()) return;
+    const PoolBase* smallest = _world->FindPool(_requiredIds[0]);
+    if (smallest == nullptr) return;
+    for (size_t i = 1; i < _requiredIds.size(); ++i) {
+      const PoolBase* pool = _world->FindPool(_requiredIds[i]);
       if (pool == nullptr) return;
-      if (smallest == nullptr || pool->Size() < smallest->Size()) smallest = pool;
+      if (pool->Size() < smallest->Size()) smallest = pool;
     }
     const std::vector<Entity>& entities = smallest->Entities();
     for (size_t i = 0; i < entities.size(); ++i) {
       const Entity e = entities[i];
       const ComponentMask& mask = _world->MaskOf(e);
-      if (mask.ContainsAll(_required) && !mask.Intersects(_excluded)) visit(e);
+      if (mask.ContainsAll(_required) && !mask.Intersects(_excluded)) visit(e, smallest, static_cast<uint32_t>(i));
     }
   }
 
@@ -150,7 +165,7 @@ class Query {
   void WalkAllEntities(F& visit) const {
     for (uint32_t i = 0; i < _world->SlotCount(); ++i) {
       const Entity e = _world->EntityAtSlot(i);
-      if (_world->Exists(e) && !_world->MaskOf(e).Intersects(_excluded)) visit(e);
+      if (_world->Exists(e) && !_world->MaskOf(e).Intersects(_excluded)) visit(e, nullptr, 0u);
     }
   }
 
