@@ -82,7 +82,7 @@ void InstantiateWithChildren(benchmark::State& state) {
     for (const ecs::Entity e : copies.ToEntities()) world.DestroyEntity(e);
     state.ResumeTiming();
   }
-  state.counters["entities"] = TEMPLATE_COUNT;
+  state.counters["entities"] = TEMPLATE_COUNT * 3;  // each copy is a root and two children
 }
 
 BENCHMARK(Iterate)->Unit(benchmark::kMicrosecond);
@@ -92,6 +92,9 @@ BENCHMARK(InstantiateWithChildren)->Unit(benchmark::kMicrosecond);
 // Keeps each run's time per entity, to print the headline figures at the end.
 class FigureReporter : public benchmark::ConsoleReporter {
  public:
+  // No colour codes, so the FIGURE lines after the table start their lines.
+  FigureReporter() : ConsoleReporter(OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {

@@ -71,14 +71,28 @@ void World::DetachFromParent(Entity child) {
   if (list->children.empty()) RemoveComponent<Child>(p);
 }
 
+bool World::IsAncestorOrSelf(Entity ancestor, Entity e) {
+  for (Entity at = e; Exists(at);) {
+    if (at == ancestor) return true;
+    const Parent* parent = TryGetComponent<Parent>(at);
+    if (parent == nullptr) return false;
+    at = parent->value;
+  }
+  return false;
+}
+
+void World::AppendChild(Entity parent, Entity child) {
+  AddComponent<Child>(parent);
+  GetComponent<Child>(parent).children.push_back(child);
+}
+
 bool World::SetParent(Entity child, Entity parent) {
-  if (!Exists(child) || child == parent) return false;
-  if (!parent.IsNull() && !Exists(parent)) return false;
+  if (!Exists(child)) return false;
+  if (!parent.IsNull() && (!Exists(parent) || IsAncestorOrSelf(child, parent))) return false;
   DetachFromParent(child);
   if (parent.IsNull()) return true;
   AddComponent<Parent>(child, Parent{parent});
-  AddComponent<Child>(parent);
-  GetComponent<Child>(parent).children.push_back(child);
+  AppendChild(parent, child);
   return true;
 }
 
@@ -134,7 +148,16 @@ Entity World::Instantiate(Entity prefab) {
       if (_pools[id]->StoresEntities()) _pools[id]->RemapEntities(to, remap);
     });
   }
-  return _copyScratch.front();
+  // A copy of an entity that has a parent becomes that parent's child too.
+  const Entity root = _copyScratch.front();
+  if (const Parent* parent = TryGetComponent<Parent>(root)) {
+    if (Exists(parent->value)) {
+      AppendChild(parent->value, root);
+    } else {
+      RemoveComponent<Parent>(root);
+    }
+  }
+  return root;
 }
 
 bool World::RemoveComponent(Entity e, uint32_t typeId) {

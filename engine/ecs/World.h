@@ -49,6 +49,7 @@ class World {
   // referred inside the group at the copies. Null if the template does not exist.
   Entity Instantiate(Entity prefab);
   // Makes child a child of parent (Null: no parent), keeping both Child lists up to date.
+  // False when either is missing or the link would make a loop.
   bool SetParent(Entity child, Entity parent);
   uint32_t EntityCount() const { return _liveCount; }
   // Slots in index order, live or not; for walks over every entity.
@@ -155,6 +156,8 @@ class World {
   void RunSystems(const std::vector<System*>& systems);
   void DestroyTree(Entity e);
   void DetachFromParent(Entity child);
+  void AppendChild(Entity parent, Entity child);
+  bool IsAncestorOrSelf(Entity ancestor, Entity e);
   void CollectGroup(Entity root, std::vector<Entity>& out);
 
   std::string _name;

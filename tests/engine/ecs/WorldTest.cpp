@@ -179,7 +179,13 @@ TEST(WorldTest, DestroyingAParentDestroysItsDescendantsAndUnlinksFromItsOwnParen
   world.SetParent(leaf, middle);
   world.SetParent(sibling, top);
 
+  EXPECT_FALSE(world.SetParent(top, leaf));  // would make a loop
+  EXPECT_FALSE(world.SetParent(top, top));
+  const Entity copy = world.Instantiate(leaf);
+  EXPECT_EQ(world.GetComponent<ecs::Child>(middle).children, (std::vector<Entity>{leaf, copy}));
+
   EXPECT_TRUE(world.DestroyEntity(middle));
+  EXPECT_FALSE(world.Exists(copy));
   EXPECT_FALSE(world.Exists(leaf));
   EXPECT_EQ(world.GetComponent<ecs::Child>(top).children, std::vector<Entity>{sibling});
 
