@@ -2,6 +2,7 @@
 // Owners of command buffers. The world plays back every buffer of the begin-simulation system
 // at the start of the simulation group and of the end-simulation system at its end, in the
 // order the buffers were created. A buffer created during playback waits for the next one.
+// Make a new buffer for each update: a handle is spent once its buffer has been played back.
 #include <memory>
 #include <vector>
 

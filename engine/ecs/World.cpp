@@ -14,6 +14,8 @@ World::World(std::string name) : _name(std::move(name)), _pools(MAX_COMPONENT_TY
   GetPool<Disabled>();
   GetPool<Parent>();
   GetPool<Child>();
+  _parentId = ComponentTypeId<Parent>();
+  _childId = ComponentTypeId<Child>();
   _beginSimulation = &AddSystem<BeginSimulationCommandBufferSystem>();
   _endSimulation = &AddSystem<EndSimulationCommandBufferSystem>();
 }
@@ -43,13 +45,14 @@ bool World::DestroyEntity(Entity e) {
 }
 
 void World::DestroyTree(Entity e) {
-  if (Child* child = TryGetComponent<Child>(e)) {
+  ComponentMask& mask = _masks[e.index];
+  if (mask.Test(_childId)) {
+    Child* child = &static_cast<Pool<Child>*>(_pools[_childId].get())->Get(e);
     const std::vector<Entity> children = std::move(child->children);
     for (Entity c : children) {
       if (Exists(c)) DestroyTree(c);
     }
   }
-  ComponentMask& mask = _masks[e.index];
   mask.ForEach([&](uint32_t id) { _pools[id]->Remove(e); });
   mask.Clear();
   Slot& slot = _slots[e.index];
@@ -61,9 +64,8 @@ void World::DestroyTree(Entity e) {
 }
 
 void World::DetachFromParent(Entity child) {
-  const Parent* parent = TryGetComponent<Parent>(child);
-  if (parent == nullptr) return;
-  const Entity p = parent->value;
+  if (!_masks[child.index].Test(_parentId)) return;
+  const Entity p = GetComponent<Parent>(child).value;
   RemoveComponent<Parent>(child);
   Child* list = TryGetComponent<Child>(p);
   if (list == nullptr) return;
@@ -170,9 +172,11 @@ bool World::RemoveComponent(Entity e, uint32_t typeId) {
 bool World::HasLiveEntityWith(uint32_t typeId) const {
   const PoolBase* pool = _pools[typeId].get();
   if (pool == nullptr) return false;
+  // Asking for one of the hiding tags itself finds the entities that carry it.
   ComponentMask hidden;
   hidden.Set(ComponentTypeId<Prefab>());
   hidden.Set(ComponentTypeId<Disabled>());
+  hidden.Reset(typeId);
   for (const Entity e : pool->Entities()) {
     if (!_masks[e.index].Intersects(hidden)) return true;
   }

@@ -59,9 +59,10 @@ class World {
   // --- components
   template <class T>
   bool AddComponent(Entity e, T value = T{}) {
-    if (!Exists(e) || _masks[e.index].Test(ComponentTypeId<T>())) return false;
+    const uint32_t id = ComponentTypeId<T>();
+    if (!Exists(e) || _masks[e.index].Test(id)) return false;
     GetPool<T>().Emplace(e, std::move(value));
-    _masks[e.index].Set(ComponentTypeId<T>());
+    _masks[e.index].Set(id);
     return true;
   }
   template <class T>
@@ -82,7 +83,9 @@ class World {
   }
   template <class T>
   T* TryGetComponent(Entity e) {
-    return HasComponent<T>(e) ? &static_cast<Pool<T>*>(_pools[ComponentTypeId<T>()].get())->Get(e) : nullptr;
+    const uint32_t id = ComponentTypeId<T>();
+    if (!Exists(e) || !_masks[e.index].Test(id)) return nullptr;
+    return &static_cast<Pool<T>*>(_pools[id].get())->Get(e);
   }
   // Throws when e does not exist or lacks T.
   template <class T>
@@ -166,6 +169,8 @@ class World {
   std::vector<uint32_t> _freeSlots;
   std::vector<std::unique_ptr<PoolBase>> _pools;
   uint32_t _liveCount = 0;
+  uint32_t _parentId = 0;
+  uint32_t _childId = 0;
   std::vector<Entity> _groupScratch;
   std::vector<Entity> _copyScratch;
 
