@@ -65,8 +65,15 @@ class CommandBufferData {
     _usedParallel.store(true, std::memory_order_relaxed);
     return _parallel.local();
   }
+  // From job threads.
   Entity NewDeferredEntity() {
     return Entity{_nextDeferred.fetch_add(1, std::memory_order_relaxed), DEFERRED_VERSION};
+  }
+  // From the main thread, which never records while jobs run: no locked add needed.
+  Entity NewDeferredEntityOnMainThread() {
+    const uint32_t index = _nextDeferred.load(std::memory_order_relaxed);
+    _nextDeferred.store(index + 1, std::memory_order_relaxed);
+    return Entity{index, DEFERRED_VERSION};
   }
 
   void Playback(World& world);
@@ -130,13 +137,11 @@ struct Recorder {
     Push(s, CommandKind::Apply, key, target, {}, ComponentTypeId<T>(), stored, &ops);
   }
 
-  static Entity Instantiate(CommandBufferData& d, CommandStream& s, int key, Entity prefab) {
-    const Entity deferred = d.NewDeferredEntity();
+  static Entity Instantiate(CommandStream& s, int key, Entity deferred, Entity prefab) {
     Push(s, CommandKind::Instantiate, key, deferred, prefab);
     return deferred;
   }
-  static Entity CreateEntity(CommandBufferData& d, CommandStream& s, int key) {
-    const Entity deferred = d.NewDeferredEntity();
+  static Entity CreateEntity(CommandStream& s, int key, Entity deferred) {
     Push(s, CommandKind::CreateEntity, key, deferred);
     return deferred;
   }
@@ -150,9 +155,11 @@ class ParallelWriter {
   explicit ParallelWriter(detail::CommandBufferData* data) : _data(data) {}
 
   Entity Instantiate(int sortKey, Entity prefab) const {
-    return detail::Recorder::Instantiate(*_data, _data->LocalStream(), sortKey, prefab);
+    return detail::Recorder::Instantiate(_data->LocalStream(), sortKey, _data->NewDeferredEntity(), prefab);
   }
-  Entity CreateEntity(int sortKey) const { return detail::Recorder::CreateEntity(*_data, _data->LocalStream(), sortKey); }
+  Entity CreateEntity(int sortKey) const {
+    return detail::Recorder::CreateEntity(_data->LocalStream(), sortKey, _data->NewDeferredEntity());
+  }
   void DestroyEntity(int sortKey, Entity e) const {
     detail::Recorder::Push(_data->LocalStream(), detail::CommandKind::Destroy, sortKey, e);
   }
@@ -189,11 +196,9 @@ class CommandBuffer {
   explicit CommandBuffer(detail::CommandBufferData* data) : _data(data) {}
 
   Entity Instantiate(Entity prefab) {
-    return detail::Recorder::Instantiate(*_data, Main(), detail::CommandBufferData::MAIN_THREAD_KEY, prefab);
+    return detail::Recorder::Instantiate(Main(), KEY, _data->NewDeferredEntityOnMainThread(), prefab);
   }
-  Entity CreateEntity() {
-    return detail::Recorder::CreateEntity(*_data, Main(), detail::CommandBufferData::MAIN_THREAD_KEY);
-  }
+  Entity CreateEntity() { return detail::Recorder::CreateEntity(Main(), KEY, _data->NewDeferredEntityOnMainThread()); }
   void DestroyEntity(Entity e) { detail::Recorder::Push(Main(), detail::CommandKind::Destroy, KEY, e); }
   void SetParent(Entity child, Entity parent) {
     detail::Recorder::Push(Main(), detail::CommandKind::SetParent, KEY, child, parent);
