@@ -111,7 +111,7 @@ bool ApplyCounter(World& world, Entity target, void* payload, const EntityRemap&
 
 // Values that need no destructor are not visited when a buffer is cleared.
 template <class T>
-constexpr void (*DESTROY_PAYLOAD)(void*) = std::is_trivially_destructible_v<T> ? nullptr : &DestroyPayload<T>;
+inline constexpr void (*DESTROY_PAYLOAD)(void*) = std::is_trivially_destructible_v<T> ? nullptr : &DestroyPayload<T>;
 
 template <class T>
 inline constexpr PayloadOps ADD_OPS{&ApplyAdd<T>, DESTROY_PAYLOAD<T>};

@@ -19,7 +19,6 @@ class SystemRegistry {
     _factories.push_back([](World& world) { world.AddSystem<T>(); });
   }
   void Clear() { _factories.clear(); }
-  size_t Size() const { return _factories.size(); }
 
   // A world with one fresh instance of every registered system, created in registration order.
   std::unique_ptr<World> CreateWorld(std::string name) const;

@@ -15,9 +15,6 @@ struct LocalTransform {
   float scale = 1.0f;
 
   static LocalTransform FromPosition(float3 p) { return LocalTransform{p, math::IdentityRotation(), 1.0f}; }
-  static LocalTransform FromPositionRotationScale(float3 p, quaternion r, float s) {
-    return LocalTransform{p, r, s};
-  }
 };
 
 struct Parent {
