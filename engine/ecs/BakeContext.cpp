@@ -1,0 +1,95 @@
+#include "engine/ecs/BakeContext.h"
+
+#include "engine/ecs/Baker.h"
+#include "engine/ecs/Transform.h"
+
+namespace ecs {
+
+namespace {
+
+bool IsObjectField(const std::string& key) {
+  return key == "name" || key == "position" || key == "rotation" || key == "scale" || key == "active" ||
+         key == "children";
+}
+
+}  // namespace
+
+BakeContext::BakeContext(ecs::World& world, std::filesystem::path dataFolder)
+    : _world(world), _dataFolder(std::move(dataFolder)) {}
+
+Entity BakeContext::CreateAdditionalEntity() {
+  const Entity e = _world.CreateEntity();
+  _made.push_back(e);
+  if (_bakingTemplate) _world.AddComponent<Prefab>(e);
+  return e;
+}
+
+Entity BakeContext::BakeObject(const core::DataReader& object) {
+  if (!object.IsObject()) object.Fail("expected an object");
+  const Entity saved = _current;
+  const std::string savedPath = _objectPath;
+  _current = CreateAdditionalEntity();
+  _objectPath = object.File() + ": " + (object.Path().empty() ? "(top)" : object.Path());
+
+  LocalTransform transform;
+  transform.position = object.Float3("position", float3(0.0f));
+  if (object.Has("rotation")) transform.rotation = object["rotation"].AsQuaternion();
+  transform.scale = object.Float("scale", 1.0f);
+  _world.AddComponent(_current, transform);
+  _world.AddComponent<LocalToWorld>(_current);
+  if (!object.Bool("active", true)) _world.AddComponent<Disabled>(_current);
+
+  for (const std::string& key : object.Keys()) {
+    if (IsObjectField(key)) continue;
+    const BakerBase* baker = BakerRegistry::Instance().Find(key);
+    if (baker == nullptr) object[key].Fail("no baker for the authoring component " + key);
+    baker->BakeFrom(object[key], *this);
+  }
+  if (object.Has("children")) {
+    const Entity parent = _current;
+    for (const core::DataReader& child : object["children"].Elements()) {
+      _world.SetParent(BakeObject(child), parent);
+    }
+  }
+
+  const Entity baked = _current;
+  _current = saved;
+  _objectPath = savedPath;
+  return baked;
+}
+
+core::DataReader BakeContext::ReadTemplateFile(const std::string& path) const {
+  return core::DataReader::FromFile(_dataFolder / (path + ".json"));
+}
+
+Entity BakeContext::GetTemplate(const core::DataReader& field) {
+  const std::string path = field.AsString();
+  if (const auto it = _templates.find(path); it != _templates.end()) return it->second;
+  const std::filesystem::path file = _dataFolder / (path + ".json");
+  if (!std::filesystem::exists(file)) field.Fail("no template " + path + " (" + file.string() + ")");
+  return BakeTemplate(path, ReadTemplateFile(path));
+}
+
+Entity BakeContext::GetTemplate(const std::string& path) {
+  if (const auto it = _templates.find(path); it != _templates.end()) return it->second;
+  return BakeTemplate(path, ReadTemplateFile(path));
+}
+
+Entity BakeContext::BakeTemplate(const std::string& path, const core::DataReader& document) {
+  if (!_templatesInProgress.insert(path).second) document.Fail("template " + path + " contains itself");
+  const bool saved = _bakingTemplate;
+  _bakingTemplate = true;
+  const Entity root = BakeObject(document);
+  _bakingTemplate = saved;
+  _templatesInProgress.erase(path);
+  _templates.emplace(path, root);
+  return root;
+}
+
+void BakeContext::RollBack() {
+  for (auto it = _made.rbegin(); it != _made.rend(); ++it) _world.DestroyEntity(*it);
+  _made.clear();
+  _templates.clear();
+}
+
+}  // namespace ecs

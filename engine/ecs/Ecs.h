@@ -1,0 +1,16 @@
+#pragma once
+// Everything game code needs from the entity run time.
+#include "engine/ecs/CommandBuffer.h"
+#include "engine/ecs/CommandBufferSystem.h"
+#include "engine/ecs/ComponentLookup.h"
+#include "engine/ecs/ComposeTransforms.h"
+#include "engine/ecs/DefaultWorld.h"
+#include "engine/ecs/Entity.h"
+#include "engine/ecs/JobThreads.h"
+#include "engine/ecs/ParallelForEach.h"
+#include "engine/ecs/Query.h"
+#include "engine/ecs/System.h"
+#include "engine/ecs/SystemRegistry.h"
+#include "engine/ecs/Tags.h"
+#include "engine/ecs/Transform.h"
+#include "engine/ecs/World.h"

@@ -1,0 +1,184 @@
+#pragma once
+// A query over the entities that have every type in Ts (passed to ForEach by reference) and
+// the With<> types, and none of the Without<> types. Templates (Prefab) and disabled entities
+// are left out unless the query names those tags or asks to include them.
+//
+// Iteration walks the dense array of the smallest pool involved, so its order is fixed by the
+// sequence of structural changes. Do not make structural changes while iterating.
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "engine/ecs/World.h"
+
+namespace ecs {
+
+template <class... Ts>
+class Query {
+ public:
+  explicit Query(ecs::World& world) : _world(&world), _pools(&world.GetPool<std::remove_cvref_t<Ts>>()...) {
+    (Require(ComponentTypeId<std::remove_cvref_t<Ts>>()), ...);
+    _excluded.Set(ComponentTypeId<Prefab>());
+    _excluded.Set(ComponentTypeId<Disabled>());
+    (Allow(ComponentTypeId<std::remove_cvref_t<Ts>>()), ...);
+  }
+
+  template <class... Us>
+  Query& With() {
+    (AddWith<Us>(), ...);
+    return *this;
+  }
+  template <class... Us>
+  Query& Without() {
+    (_excluded.Set(ComponentTypeId<Us>()), ...);
+    return *this;
+  }
+  Query& IncludePrefabs() {
+    Allow(ComponentTypeId<Prefab>());
+    return *this;
+  }
+  Query& IncludeDisabled() {
+    Allow(ComponentTypeId<Disabled>());
+    return *this;
+  }
+
+  ecs::World& World() const { return *_world; }
+
+  bool Matches(Entity e) const {
+    if (!_world->Exists(e)) return false;
+    const ComponentMask& mask = _world->MaskOf(e);
+    return mask.ContainsAll(_required) && !mask.Intersects(_excluded);
+  }
+
+  // fn(Entity, Ts&...) or fn(Ts&...).
+  template <class F>
+  void ForEach(F&& fn) const {
+    ForEachIndexed([&fn](Entity e, uint32_t, auto&... values) {
+      if constexpr (std::is_invocable_v<F&, Entity, decltype(values)...>) {
+        fn(e, values...);
+      } else {
+        fn(values...);
+      }
+    });
+  }
+
+  // fn(Entity, index among the matches, Ts&...).
+  template <class F>
+  void ForEachIndexed(F&& fn) const {
+    uint32_t index = 0;
+    WalkWithDriver([&](Entity e, const PoolBase* driver, uint32_t position) {
+      // The walked pool is read by position; the others through their sparse index.
+      std::apply(
+          [&](auto*... pools) {
+            fn(e, index, (pools == driver ? pools->GetAt(position) : pools->Get(e))...);
+          },
+          _pools);
+      ++index;
+    });
+  }
+
+  uint32_t Count() const {
+    uint32_t count = 0;
+    Walk([&count](Entity) { ++count; });
+    return count;
+  }
+  bool IsEmpty() const { return Count() == 0; }
+
+  std::vector<Entity> ToEntities() const {
+    std::vector<Entity> out;
+    Walk([&out](Entity e) { out.push_back(e); });
+    return out;
+  }
+
+  // The single matching entity; throws when there is none or more than one.
+  Entity SingletonEntity() const {
+    Entity found;
+    uint32_t count = 0;
+    Walk([&](Entity e) {
+      if (count++ == 0) found = e;
+    });
+    if (count != 1) {
+      throw std::runtime_error("expected exactly one entity with " + Describe() + ", found " +
+                               std::to_string(count));
+    }
+    return found;
+  }
+  template <class T>
+  T& Singleton() const {
+    return _world->GetComponent<T>(SingletonEntity());
+  }
+
+ private:
+  void Require(uint32_t id) {
+    if (!_required.Test(id)) {
+      _required.Set(id);
+      _requiredIds.push_back(id);
+    }
+  }
+  void Allow(uint32_t id) { _excluded.Reset(id); }
+  template <class U>
+  void AddWith() {
+    _world->GetPool<U>();
+    Require(ComponentTypeId<U>());
+    Allow(ComponentTypeId<U>());
+  }
+
+  std::string Describe() const {
+    std::string names;
+    ((names += (names.empty() ? "" : ", ") + TypeName<std::remove_cvref_t<Ts>>()), ...);
+    return names.empty() ? std::string("the query's types") : names;
+  }
+
+  template <class F>
+  void Walk(F&& visit) const {
+    WalkWithDriver([&visit](Entity e, const PoolBase*, uint32_t) { visit(e); });
+  }
+
+  // visit(entity, walked pool or null, position in it).
+  template <class F>
+  void WalkWithDriver(F&& visit) const {
+    if constexpr (sizeof...(Ts) == 0) {
+      if (_requiredIds.empty()) {
+        WalkAllEntities(visit);
+        return;
+      }
+    }
+    if (_requiredIds.empty()) return;
+    const PoolBase* smallest = _world->FindPool(_requiredIds[0]);
+    if (smallest == nullptr) return;
+    for (size_t i = 1; i < _requiredIds.size(); ++i) {
+      const PoolBase* pool = _world->FindPool(_requiredIds[i]);
+      if (pool == nullptr) return;
+      if (pool->Size() < smallest->Size()) smallest = pool;
+    }
+    const std::vector<Entity>& entities = smallest->Entities();
+    for (size_t i = 0; i < entities.size(); ++i) {
+      const Entity e = entities[i];
+      const ComponentMask& mask = _world->MaskOf(e);
+      if (mask.ContainsAll(_required) && !mask.Intersects(_excluded)) visit(e, smallest, static_cast<uint32_t>(i));
+    }
+  }
+
+  template <class F>
+  void WalkAllEntities(F& visit) const {
+    for (uint32_t i = 0; i < _world->SlotCount(); ++i) {
+      const Entity e = _world->EntityAtSlot(i);
+      if (_world->Exists(e) && !_world->MaskOf(e).Intersects(_excluded)) visit(e, nullptr, 0u);
+    }
+  }
+
+  ecs::World* _world;
+  std::tuple<Pool<std::remove_cvref_t<Ts>>*...> _pools;
+  ComponentMask _required;
+  ComponentMask _excluded;
+  std::vector<uint32_t> _requiredIds;
+};
+
+template <class... Ts>
+ecs::Query<Ts...> World::Query() {
+  return ecs::Query<Ts...>(*this);
+}
+
+}  // namespace ecs

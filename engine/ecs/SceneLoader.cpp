@@ -1,0 +1,88 @@
+#include "engine/ecs/SceneLoader.h"
+
+#include <future>
+#include <vector>
+
+#include "engine/core/DataReader.h"
+#include "engine/core/Log.h"
+#include "engine/ecs/BakeContext.h"
+#include "engine/ecs/Query.h"
+
+namespace ecs {
+
+namespace {
+
+// A scene whose file is being read.
+struct PendingScene {
+  std::shared_future<core::DataReader> document;
+};
+
+std::filesystem::path& Folder() {
+  static std::filesystem::path folder = "data";
+  return folder;
+}
+
+core::DataReader ReadScene(const std::filesystem::path& folder, const std::string& name) {
+  return core::DataReader::FromFile(folder / (name + ".json"));
+}
+
+void Bake(World& world, const core::DataReader& document) {
+  BakeContext context(world, Folder());
+  try {
+    for (const core::DataReader& object : document["objects"].Elements()) context.BakeObject(object);
+  } catch (...) {
+    context.RollBack();
+    throw;
+  }
+}
+
+}  // namespace
+
+void SceneLoader::SetDataFolder(std::filesystem::path folder) { Folder() = std::move(folder); }
+
+const std::filesystem::path& SceneLoader::DataFolder() { return Folder(); }
+
+Entity SceneLoader::LoadScene(World& world, const std::string& name) {
+  Bake(world, ReadScene(Folder(), name));
+  const Entity scene = world.CreateEntity();
+  world.AddComponent(scene, SceneState{name, true, false, ""});
+  return scene;
+}
+
+Entity SceneLoader::LoadSceneAsync(World& world, const std::string& name) {
+  if (world.TryGetExistingSystem<SceneLoadingSystem>() == nullptr) world.AddSystem<SceneLoadingSystem>();
+  const Entity scene = world.CreateEntity();
+  world.AddComponent(scene, SceneState{name, false, false, ""});
+  world.AddComponent(scene, PendingScene{std::async(std::launch::async, ReadScene, Folder(), name).share()});
+  return scene;
+}
+
+bool SceneLoader::IsSceneLoaded(World& world, Entity scene) {
+  const SceneState* state = world.TryGetComponent<SceneState>(scene);
+  return state != nullptr && state->loaded;
+}
+
+void SceneLoadingSystem::OnCreate() {
+  UpdateInGroup<InitializationGroup>();
+  OrderFirst();
+  RequireForUpdate<PendingScene>();
+}
+
+void SceneLoadingSystem::OnUpdate() {
+  const std::vector<Entity> scenes = World().Query<PendingScene>().ToEntities();
+  for (const Entity scene : scenes) {
+    const std::shared_future<core::DataReader> document = World().GetComponent<PendingScene>(scene).document;
+    World().RemoveComponent<PendingScene>(scene);
+    try {
+      Bake(World(), document.get());
+      World().GetComponent<SceneState>(scene).loaded = true;
+    } catch (const core::DataError& e) {
+      SceneState& state = World().GetComponent<SceneState>(scene);
+      state.failed = true;
+      state.error = e.what();
+      core::Log::Error("scene {} failed to load: {}", state.name, e.what());
+    }
+  }
+}
+
+}  // namespace ecs

@@ -1,0 +1,16 @@
+#include "engine/ecs/SystemRegistry.h"
+
+namespace ecs {
+
+SystemRegistry& SystemRegistry::Instance() {
+  static SystemRegistry registry;
+  return registry;
+}
+
+std::unique_ptr<World> SystemRegistry::CreateWorld(std::string name) const {
+  auto world = std::make_unique<World>(std::move(name));
+  for (const auto& factory : _factories) factory(*world);
+  return world;
+}
+
+}  // namespace ecs

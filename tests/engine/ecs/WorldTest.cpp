@@ -1,0 +1,196 @@
+#include "engine/ecs/World.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ecs/ComponentLookup.h"
+#include "engine/ecs/Query.h"
+#include "engine/ecs/Transform.h"
+#include "tests/engine/ecs/TestComponents.h"
+
+using ecs::Entity;
+using ecs::World;
+
+TEST(WorldTest, StaleHandleFindsNothingAfterItsSlotIsReused) {
+  World world("test");
+  const Entity old = world.CreateEntity();
+  world.AddComponent(old, Health{5.0f});
+  ASSERT_TRUE(world.DestroyEntity(old));
+  const Entity reused = world.CreateEntity();
+  world.AddComponent(reused, Health{9.0f});
+
+  ASSERT_EQ(reused.index, old.index);
+  EXPECT_FALSE(world.Exists(old));
+  EXPECT_FALSE(world.HasComponent<Health>(old));
+  EXPECT_EQ(world.TryGetComponent<Health>(old), nullptr);
+  EXPECT_THROW(world.GetComponent<Health>(old), std::out_of_range);
+  EXPECT_FALSE(world.DestroyEntity(old));
+  EXPECT_TRUE(world.Exists(reused));
+
+  ecs::ComponentLookup<Health> health(world);
+  EXPECT_FALSE(health.Has(old));
+  EXPECT_FALSE(health.Set(old, Health{1.0f}));
+  EXPECT_EQ(health[reused].value, 9.0f);
+  EXPECT_TRUE(health.Set(reused, Health{2.0f}));
+  EXPECT_EQ(world.GetComponent<Health>(reused).value, 2.0f);
+  EXPECT_FALSE(world.Exists(Entity::Null()));
+}
+
+TEST(WorldTest, ComponentKindsAddOnceAndRemoveCleanly) {
+  World world("test");
+  const Entity e = world.CreateEntity();
+  EXPECT_TRUE(world.AddComponent(e, Health{1.0f}));
+  EXPECT_FALSE(world.AddComponent(e, Health{2.0f}));  // kept, not overwritten
+  EXPECT_EQ(world.GetComponent<Health>(e).value, 1.0f);
+  EXPECT_TRUE(world.AddComponent<EnemyMark>(e));
+  EXPECT_TRUE(world.AddComponent(e, Label{"boss"}));
+  EXPECT_TRUE(world.AddComponent(e, Waypoints{{1.0f, 2.0f, 3.0f}}));
+  EXPECT_EQ(world.GetComponent<Waypoints>(e).points.size(), 3u);
+
+  EXPECT_TRUE(world.RemoveComponent<Label>(e));
+  EXPECT_FALSE(world.RemoveComponent<Label>(e));
+  EXPECT_FALSE(world.HasComponent<Label>(e));
+  EXPECT_TRUE(world.HasComponent<EnemyMark>(e));
+  EXPECT_FALSE(world.SetComponent(e, Speed{1.0f}));
+}
+
+namespace {
+
+// The same mixed sequence of creations, removals and destructions.
+std::vector<Entity> BuildAndQuery(World& world) {
+  std::vector<Entity> made;
+  for (int i = 0; i < 50; ++i) {
+    const Entity e = world.CreateEntity();
+    world.AddComponent(e, Health{static_cast<float>(i)});
+    if (i % 3 != 0) world.AddComponent(e, Speed{1.0f});
+    made.push_back(e);
+  }
+  for (int i = 0; i < 50; i += 7) world.DestroyEntity(made[static_cast<size_t>(i)]);
+  for (int i = 1; i < 50; i += 5) world.RemoveComponent<Health>(made[static_cast<size_t>(i)]);
+  for (int i = 0; i < 10; ++i) world.AddComponent(world.CreateEntity(), Health{100.0f + i});
+  return world.Query<Health>().ToEntities();
+}
+
+}  // namespace
+
+TEST(WorldTest, QueryOrderIsTheSameInTwoIdenticalWorlds) {
+  World a("a");
+  World b("b");
+  const std::vector<Entity> first = BuildAndQuery(a);
+  const std::vector<Entity> second = BuildAndQuery(b);
+  EXPECT_EQ(first, second);
+  std::vector<float> valuesA;
+  std::vector<float> valuesB;
+  a.Query<Health, Speed>().ForEach([&](Health& h, Speed&) { valuesA.push_back(h.value); });
+  b.Query<Health, Speed>().ForEach([&](Health& h, Speed&) { valuesB.push_back(h.value); });
+  EXPECT_EQ(valuesA, valuesB);
+  EXPECT_FALSE(valuesA.empty());
+}
+
+TEST(WorldTest, QueriesSkipTemplatesAndDisabledUnlessAsked) {
+  World world("test");
+  const Entity plain = world.CreateEntity();
+  const Entity prefab = world.CreateEntity();
+  const Entity disabled = world.CreateEntity();
+  const Entity marked = world.CreateEntity();
+  for (Entity e : {plain, prefab, disabled, marked}) world.AddComponent(e, Health{});
+  world.AddComponent<ecs::Prefab>(prefab);
+  world.AddComponent<ecs::Disabled>(disabled);
+  world.AddComponent<EnemyMark>(marked);
+
+  EXPECT_EQ(world.Query<Health>().Count(), 2u);
+  EXPECT_EQ(world.Query<Health>().IncludePrefabs().Count(), 3u);
+  EXPECT_EQ(world.Query<Health>().IncludeDisabled().IncludePrefabs().Count(), 4u);
+  EXPECT_EQ(world.Query<Health>().With<ecs::Prefab>().Count(), 1u);
+  EXPECT_EQ(world.Query<Health>().Without<EnemyMark>().ToEntities(), std::vector<Entity>{plain});
+  EXPECT_EQ(world.Query<Health>().With<EnemyMark>().SingletonEntity(), marked);
+  EXPECT_EQ(world.Query<>().Count(), 2u);
+}
+
+TEST(WorldTest, SingletonThrowsUnlessExactlyOne) {
+  World world("test");
+  EXPECT_THROW(world.Query<Counter>().SingletonEntity(), std::runtime_error);
+  const Entity e = world.CreateEntity();
+  world.AddComponent(e, Counter{3});
+  EXPECT_EQ(world.Query<Counter>().Singleton<Counter>().count, 3);
+  world.AddComponent(world.CreateEntity(), Counter{4});
+  EXPECT_THROW(world.Query<Counter>().Singleton<Counter>(), std::runtime_error);
+}
+
+namespace {
+
+// A template root with two children; the first child targets the second, the root targets
+// an entity outside the group.
+struct Group {
+  Entity root;
+  Entity first;
+  Entity second;
+  Entity outside;
+};
+
+Group MakeTemplateGroup(World& world) {
+  Group g{world.CreateEntity(), world.CreateEntity(), world.CreateEntity(), world.CreateEntity()};
+  for (Entity e : {g.root, g.first, g.second}) {
+    world.AddComponent<ecs::Prefab>(e);
+    world.AddComponent(e, ecs::LocalTransform{});
+  }
+  world.SetParent(g.first, g.root);
+  world.SetParent(g.second, g.root);
+  world.AddComponent(g.first, Target{g.second});
+  world.AddComponent(g.root, Target{g.outside});
+  world.AddComponent(g.root, Label{"holder"});
+  world.AddComponent<ecs::Disabled>(g.second);
+  return g;
+}
+
+}  // namespace
+
+TEST(WorldTest, InstantiateCopiesTheGroupAndRemapsLinksInsideIt) {
+  World world("test");
+  const Group g = MakeTemplateGroup(world);
+  const Entity copy = world.Instantiate(g.root);
+
+  ASSERT_TRUE(world.Exists(copy));
+  EXPECT_FALSE(world.HasComponent<ecs::Prefab>(copy));
+  EXPECT_EQ(world.GetComponent<Label>(copy).text, "holder");
+  EXPECT_EQ(world.GetComponent<Target>(copy).entity, g.outside);
+
+  const auto& children = world.GetComponent<ecs::Child>(copy).children;
+  ASSERT_EQ(children.size(), 2u);
+  for (Entity c : children) {
+    EXPECT_NE(c, g.first);
+    EXPECT_NE(c, g.second);
+    EXPECT_EQ(world.GetComponent<ecs::Parent>(c).value, copy);
+    EXPECT_FALSE(world.HasComponent<ecs::Prefab>(c));
+  }
+  EXPECT_EQ(world.GetComponent<Target>(children[0]).entity, children[1]);
+  EXPECT_TRUE(world.HasComponent<ecs::Disabled>(children[1]));
+  // The template is untouched.
+  EXPECT_EQ(world.GetComponent<ecs::Child>(g.root).children, (std::vector<Entity>{g.first, g.second}));
+  EXPECT_EQ(world.Instantiate(Entity{999, 1}), Entity::Null());
+}
+
+TEST(WorldTest, DestroyingAParentDestroysItsDescendantsAndUnlinksFromItsOwnParent) {
+  World world("test");
+  const Entity top = world.CreateEntity();
+  const Entity middle = world.CreateEntity();
+  const Entity leaf = world.CreateEntity();
+  const Entity sibling = world.CreateEntity();
+  world.SetParent(middle, top);
+  world.SetParent(leaf, middle);
+  world.SetParent(sibling, top);
+
+  EXPECT_FALSE(world.SetParent(top, leaf));  // would make a loop
+  EXPECT_FALSE(world.SetParent(top, top));
+  const Entity copy = world.Instantiate(leaf);
+  EXPECT_EQ(world.GetComponent<ecs::Child>(middle).children, (std::vector<Entity>{leaf, copy}));
+
+  EXPECT_TRUE(world.DestroyEntity(middle));
+  EXPECT_FALSE(world.Exists(copy));
+  EXPECT_FALSE(world.Exists(leaf));
+  EXPECT_EQ(world.GetComponent<ecs::Child>(top).children, std::vector<Entity>{sibling});
+
+  world.SetParent(sibling, Entity::Null());
+  EXPECT_FALSE(world.HasComponent<ecs::Child>(top));
+  EXPECT_FALSE(world.HasComponent<ecs::Parent>(sibling));
+  EXPECT_EQ(world.EntityCount(), 2u);
+}
