@@ -1,5 +1,7 @@
 #include "engine/core/Time.h"
 
+#include "engine/core/FixedStepper.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -18,7 +20,7 @@ struct State {
   float timeSinceStart = 0.0f;
   float unscaledTimeSinceStart = 0.0f;
   float realtimeSinceStartup = 0.0f;
-  float fixedAccumulator = 0.0f;
+  FixedStepper fixedStepper;
   int fixedSteps = 0;
   std::int64_t frameCount = 0;
   float timeScale = 1.0f;
@@ -57,12 +59,7 @@ void Time::BeginFrame(float realDelta) {
   state.smoothDeltaTime = state.frameCount == 0
                               ? state.deltaTime
                               : state.smoothDeltaTime + (state.deltaTime - state.smoothDeltaTime) * SMOOTHING;
-  state.fixedAccumulator += state.deltaTime;
-  state.fixedSteps = 0;
-  while (state.fixedAccumulator >= FIXED_DELTA) {
-    state.fixedAccumulator -= FIXED_DELTA;
-    ++state.fixedSteps;
-  }
+  state.fixedSteps = state.fixedStepper.Advance(state.deltaTime);
   ++state.frameCount;
 }
 

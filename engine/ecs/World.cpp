@@ -222,16 +222,9 @@ void World::Update(float scaledDelta) {
   RunSystems(_initialization);
   _beginSimulation->Playback();
 
-  // The accumulator is kept in double so that three frames of 1/60 s float deltas, or one of
-  // 1/20 s, give exactly the steps they hold; the small tolerance absorbs float rounding.
-  constexpr double STEP = 1.0 / 60.0;
-  constexpr double TOLERANCE = 1e-6;
-  _fixedAccumulator += delta;
-  _fixedStepsLastUpdate = 0;
+  _fixedStepsLastUpdate = _fixedStepper.Advance(delta);
   _deltaTime = FIXED_DELTA;
-  while (delta > 0.0f && _fixedAccumulator >= STEP - TOLERANCE) {
-    _fixedAccumulator -= STEP;
-    ++_fixedStepsLastUpdate;
+  for (int step = 0; step < _fixedStepsLastUpdate; ++step) {
     RunSystems(_fixedBefore);
     RunSystems(_fixedPhysics);
     RunSystems(_fixedAfter);

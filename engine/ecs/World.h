@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FixedStepper.h"
 #include "engine/ecs/CommandBuffer.h"
 #include "engine/ecs/ComponentPool.h"
 #include "engine/ecs/ComponentType.h"
@@ -186,7 +187,7 @@ class World {
   EndSimulationCommandBufferSystem* _endSimulation = nullptr;
 
   float _deltaTime = 0.0f;
-  double _fixedAccumulator = 0.0;
+  core::FixedStepper _fixedStepper;
   int _fixedStepsLastUpdate = 0;
   uint64_t _ignoredCommands = 0;
   bool _disposed = false;

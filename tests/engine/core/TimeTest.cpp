@@ -37,8 +37,7 @@ TEST_F(TimeTest, OneFrameDeltaIsCappedThenScaled) {
     SCOPED_TRACE(testing::Message() << "real " << c.realDelta << " scale " << c.timeScale);
     EXPECT_FLOAT_EQ(Time::DeltaTime(), c.scaled);
     EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), c.unscaled);
-    // Float steps of 1/60 may leave a whole step in the remainder for the next frame.
-    EXPECT_NEAR(Time::FixedStepsThisFrame(), c.fixedSteps, c.fixedSteps > 1 ? 1 : 0);
+    EXPECT_EQ(Time::FixedStepsThisFrame(), c.fixedSteps);
   }
 }
 
@@ -60,7 +59,7 @@ TEST_F(TimeTest, FixedStepsCarryTheRemainderToLaterFrames) {
     Time::BeginFrame(1.0f / 60.0f);
     steps += Time::FixedStepsThisFrame();
   }
-  EXPECT_NEAR(steps, 30, 1);
+  EXPECT_EQ(steps, 30);
 }
 
 TEST_F(TimeTest, NegativeTimeScaleIsRefused) {
