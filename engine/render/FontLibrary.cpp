@@ -16,9 +16,9 @@ FontLibrary::~FontLibrary() {
   if (_started) TTF_Quit();
 }
 
-GlyphCache* FontLibrary::Get(int pixelSize, int outline) {
+GlyphCache* FontLibrary::Get(int pixelSize, int outline, bool bold) {
   if (!_usable) return nullptr;
-  const auto key = std::make_pair(pixelSize, outline);
+  const auto key = std::make_tuple(pixelSize, outline, bold);
   auto it = _caches.find(key);
   if (it != _caches.end()) return it->second.get();
   TTF_Font* font = TTF_OpenFont(_fontFile.c_str(), pixelSize);
@@ -27,6 +27,7 @@ GlyphCache* FontLibrary::Get(int pixelSize, int outline) {
     _usable = false;
     return nullptr;
   }
+  if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   return _caches.emplace(key, std::make_unique<GlyphCache>(font, outline, _pages)).first->second.get();
 }
 

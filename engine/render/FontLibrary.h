@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
+#include <tuple>
 
 #include "engine/render/GlyphCache.h"
 
@@ -18,7 +18,7 @@ class FontLibrary {
   FontLibrary& operator=(const FontLibrary&) = delete;
 
   // nullptr when the font cannot be opened.
-  GlyphCache* Get(int pixelSize, int outline);
+  GlyphCache* Get(int pixelSize, int outline, bool bold);
   bool IsUsable() const { return _usable; }
 
  private:
@@ -26,7 +26,7 @@ class FontLibrary {
   GlyphPages _pages;
   bool _started = false;
   bool _usable = false;
-  std::map<std::pair<int, int>, std::unique_ptr<GlyphCache>> _caches;
+  std::map<std::tuple<int, int, bool>, std::unique_ptr<GlyphCache>> _caches;
 };
 
 }  // namespace render

@@ -84,9 +84,9 @@ void AppendText(DrawList& list, FontLibrary& fonts, std::string_view utf8, float
                 const TextStyle& style, DrawPass pass) {
   if (utf8.empty() || pixelHeight <= 0.0f || style.color.a <= 0.0f) return;
   const int raster = RasterSize(pixelHeight);
-  GlyphCache* plain = fonts.Get(raster, 0);
+  GlyphCache* plain = fonts.Get(raster, 0, style.bold);
   if (!plain) return;
-  GlyphCache* outlined = style.outline ? fonts.Get(raster, std::max(1, raster / 12)) : nullptr;
+  GlyphCache* outlined = style.outline ? fonts.Get(raster, std::max(1, raster / 12), style.bold) : nullptr;
 
   const std::u32string text = DecodeUtf8(utf8);
   std::vector<float> lineWidths(1, 0.0f);

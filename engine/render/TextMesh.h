@@ -13,6 +13,7 @@ class FontLibrary;
 struct TextStyle {
   float size = 0.5f;   // line height: world units for world text, pixels for screen text
   float4 color{1.0f};
+  bool bold = false;
   bool outline = true;
   float4 outlineColor{0.05f, 0.05f, 0.1f, 1.0f};
   float2 anchor{0.5f, 0.5f};  // which point of the text box sits on the position (0,0: top-left)

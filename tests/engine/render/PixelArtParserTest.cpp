@@ -52,6 +52,8 @@ struct BadArt {
   const char* message;  // a fragment of the rest
 };
 
+void PrintTo(const BadArt& bad, std::ostream* out) { *out << bad.what; }
+
 class PixelArtErrorTest : public ::testing::TestWithParam<BadArt> {};
 
 TEST_P(PixelArtErrorTest, NamesTheFileAndLine) {
