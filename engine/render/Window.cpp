@@ -48,6 +48,12 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+float2 Window::WindowToLogical(float2 windowPixels) const {
+  float x = 0.0f, y = 0.0f;
+  SDL_RenderWindowToLogical(_renderer, static_cast<int>(windowPixels.x), static_cast<int>(windowPixels.y), &x, &y);
+  return float2(x, y);
+}
+
 bool Window::SaveScreenshot(const std::string& path) const { return render::SaveScreenshot(_renderer, path); }
 
 }  // namespace render

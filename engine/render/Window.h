@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "engine/math/Math.h"
+
 namespace render {
 
 struct WindowSettings {
@@ -31,6 +33,9 @@ class Window {
   SDL_Renderer* Renderer() const { return _renderer; }
   int LogicalWidth() const { return _logicalWidth; }
   int LogicalHeight() const { return _logicalHeight; }
+
+  // Window pixels (mouse, touch times the window size) to logical pixels, letterbox removed.
+  float2 WindowToLogical(float2 windowPixels) const;
 
   // Saves what has been drawn this frame (call before Present) as a PNG; logs and returns false
   // on failure.

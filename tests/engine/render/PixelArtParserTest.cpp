@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/render/SpriteRegistry.h"
 
 namespace render {
@@ -101,6 +104,24 @@ TEST(PixelArtParserTest, DuplicateNamesAcrossFilesNameBothPlaces) {
   }
   EXPECT_EQ(registry.Find("b"), nullptr) << "a rejected sheet adds nothing";
   EXPECT_EQ(bank.Count(), 1);
+}
+
+TEST(PixelArtParserTest, BrokenFileInTheFolderIsNamedWithItsPath) {
+  const auto folder = std::filesystem::path(::testing::TempDir()) / "render_bad_sprites";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "good.sprites") << "palette k #000000\nframe a 1x1\nk\n";
+  std::ofstream(folder / "bad.sprites") << "palette k #000000\nframe b 2x1\nkz\n";
+  std::ofstream(folder / "notes.txt") << "not sprites\n";
+  TextureBank bank;
+  SpriteRegistry registry(bank);
+  try {
+    registry.LoadFolder(folder);
+    FAIL() << "no error";
+  } catch (const PixelArtError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind((folder / "bad.sprites").string() + ":3:", 0), 0u) << e.what();
+  }
+  EXPECT_EQ(registry.SpriteCount(), 0);
+  std::filesystem::remove_all(folder);
 }
 
 TEST(PixelArtParserTest, GameSpritesLoadWithTheExpectedFrames) {
