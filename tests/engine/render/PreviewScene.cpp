@@ -41,6 +41,7 @@ void SubmitPreviewScene(Renderer& renderer, const SpriteRegistry& sprites, Trail
   renderer.Draw(player, At(0.0f, 0.0f));
 
   // A thrown blade arcing over the field leaves a trail.
+  trail.Clear();
   for (int i = 0; i <= 20; ++i) {
     const float t = static_cast<float>(i) / 20.0f;
     trail.AddPosition(float3(-2.2f + 3.6f * t, -3.8f + 1.6f * std::sin(t * 3.0f), 0.0f), 0.016f);

@@ -28,6 +28,7 @@ constexpr const char* CHILD_FLAG = "HH_RENDER_WINDOW_CHILD";
 constexpr const char* TEST_NAME = "WindowSmokeTest.DrawsSpritesAndTextIntoAScreenshot";
 
 std::string ScreenshotPath() { return ::testing::TempDir() + "render_window_smoke.png"; }
+std::string SquareScreenshotPath() { return ::testing::TempDir() + "render_window_square.png"; }
 
 bool OnPath(const std::string& program) {
   const char* path = std::getenv("PATH");
@@ -48,8 +49,19 @@ void PinGlDriver() {
   }
 }
 
-// What the child really does: draw one frame and save it.
-void DrawAndSave(const std::string& png) {
+bool WaitForOutputSize(SDL_Renderer* renderer, int width, int height) {
+  for (int tries = 0; tries < 200; ++tries) {
+    SDL_PumpEvents();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (w == width && h == height) return true;
+    SDL_Delay(10);
+  }
+  return false;
+}
+
+// What the child really does: draw a frame and save it, then again in a square window.
+void DrawAndSave(const std::string& png, const std::string& squarePng) {
   PinGlDriver();
   WindowSettings settings;
   settings.hidden = false;
@@ -77,6 +89,13 @@ void DrawAndSave(const std::string& png) {
   ASSERT_TRUE(window.SaveScreenshot(png));
   EXPECT_FALSE(window.SaveScreenshot("/nonexistent-folder/shot.png")) << "a bad path is logged, not fatal";
   renderer.Present();
+
+  SDL_SetWindowSize(window.Handle(), 900, 900);
+  ASSERT_TRUE(WaitForOutputSize(window.Renderer(), 900, 900));
+  testing::SubmitPreviewScene(renderer, sprites, trail);
+  renderer.Render();
+  ASSERT_TRUE(window.SaveScreenshot(squarePng));
+  renderer.Present();
 }
 
 std::vector<std::string> ChildEnvironment() {
@@ -92,6 +111,19 @@ std::vector<std::string> ChildEnvironment() {
     env.push_back("LSAN_OPTIONS=suppressions=" + suppressions.string() + ":print_suppressions=0");
   }
   return env;
+}
+
+SDL_Surface* LoadRgba(const std::string& png) {
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  if (!loaded) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  return rgba;
+}
+
+std::array<int, 3> PixelOf(const SDL_Surface* surface, int x, int y) {
+  const auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+  return {p[0], p[1], p[2]};
 }
 
 int RunChild(const std::vector<std::string>& args) {
@@ -112,7 +144,7 @@ int RunChild(const std::vector<std::string>& args) {
 TEST(WindowSmokeTest, DrawsSpritesAndTextIntoAScreenshot) {
   const std::string png = ScreenshotPath();
   if (std::getenv(CHILD_FLAG)) {
-    DrawAndSave(png);
+    DrawAndSave(png, SquareScreenshotPath());
     return;
   }
 
@@ -128,19 +160,14 @@ TEST(WindowSmokeTest, DrawsSpritesAndTextIntoAScreenshot) {
     GTEST_SKIP() << "no DISPLAY and no xvfb-run: cannot open a window";
   }
   std::filesystem::remove(png);
+  std::filesystem::remove(SquareScreenshotPath());
   ASSERT_EQ(RunChild(command), 0) << "the drawing child failed; see its output above";
 
-  SDL_Surface* loaded = IMG_Load(png.c_str());
-  ASSERT_NE(loaded, nullptr) << IMG_GetError();
-  SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  ASSERT_NE(shot, nullptr);
+  SDL_Surface* shot = LoadRgba(png);
+  ASSERT_NE(shot, nullptr) << IMG_GetError();
   EXPECT_EQ(shot->w, 540);
   EXPECT_EQ(shot->h, 960);
-  auto pixel = [&](int x, int y) {
-    const auto* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
-    return std::array<int, 3>{p[0], p[1], p[2]};
-  };
+  auto pixel = [&](int x, int y) { return PixelOf(shot, x, y); };
   std::set<std::array<int, 3>> colours;
   int white = 0;
   for (int y = 0; y < shot->h; y += 2) {
@@ -161,6 +188,18 @@ TEST(WindowSmokeTest, DrawsSpritesAndTextIntoAScreenshot) {
   }
   EXPECT_GT(readout, 50);
   SDL_FreeSurface(shot);
+
+  // A square window keeps the portrait picture whole, scaled down between two side bars.
+  SDL_Surface* square = LoadRgba(SquareScreenshotPath());
+  ASSERT_NE(square, nullptr) << IMG_GetError();
+  EXPECT_EQ(square->w, 900);
+  EXPECT_EQ(square->h, 900);
+  const std::array<int, 3> bar = {20, 26, 20};  // the clear colour
+  EXPECT_EQ(PixelOf(square, 10, 450), bar);
+  EXPECT_EQ(PixelOf(square, 889, 450), bar);
+  EXPECT_EQ(PixelOf(square, 453, 453), (std::array<int, 3>{0xf6, 0xc9, 0xa0})) << "the gardener stays centred";
+  EXPECT_NE(PixelOf(square, 260, 450), bar) << "grass just inside the picture";
+  SDL_FreeSurface(square);
 }
 
 }  // namespace
