@@ -15,6 +15,8 @@ void Renderer::Draw(const SpriteRenderer& sprite, const float4x4& world) {
   if (const auto item = sprite.ToDrawItem(world)) AppendSprite(_list, *item, _camera);
 }
 
+void Renderer::DrawTiled(const DrawItem& item, float2 size) { AppendTiledSprite(_list, item, size, _camera); }
+
 void Renderer::Draw(const Trail& trail) { AppendTrail(_list, trail, _camera); }
 
 void Renderer::DrawWorldText(std::string_view text, float3 position, const TextStyle& style) {

@@ -40,6 +40,8 @@ class Renderer {
   void Draw(const DrawItem& item);
   void Draw(const SpriteRenderer& sprite, const float4x4& world);
   void Draw(const Trail& trail);
+  // Repeats the item's sprite over a size x size area (world units) centred on its world origin.
+  void DrawTiled(const DrawItem& item, float2 size);
   // Text centred (by style.anchor) on a world position; style.size is in world units.
   void DrawWorldText(std::string_view text, float3 position, const TextStyle& style);
   // Text at a logical screen point over everything of the world; style.size is in pixels.

@@ -15,4 +15,9 @@ std::array<float3, 4> SpriteCorners(const Sprite& sprite, const float4x4& world,
 
 void AppendSprite(DrawList& list, const DrawItem& item, const Camera& camera);
 
+// Covers a size x size rectangle (world units, centred on the item's world origin) with copies of
+// the item's sprite, from the bottom-left corner; tiles at the top and right edges are cut, so
+// areas that are not whole multiples of the tile still meet their neighbours seamlessly.
+void AppendTiledSprite(DrawList& list, const DrawItem& item, float2 size, const Camera& camera);
+
 }  // namespace render

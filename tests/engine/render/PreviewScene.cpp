@@ -13,13 +13,9 @@ float4x4 At(float x, float y, quaternion rotation = math::IdentityRotation(), fl
 }  // namespace
 
 void SubmitPreviewScene(Renderer& renderer, const SpriteRegistry& sprites, Trail& trail) {
-  const Sprite& grass = sprites.Get("bg_grass_0");
-  const float tile = grass.WorldSize().x;
-  for (float y = -6.0f; y <= 6.0f; y += tile) {
-    for (float x = -4.0f; x <= 4.0f; x += tile) {
-      renderer.Draw(DrawItem{grass, At(x, y), float4(1.0f), SortingLayer::Background, 0, false});
-    }
-  }
+  // One background tile of the field, 12 x 21 units.
+  renderer.DrawTiled(DrawItem{sprites.Get("bg_grass_0"), At(0.0f, 0.0f), float4(1.0f), SortingLayer::Background, 0, false},
+                     float2(12.0f, 21.0f));
 
   struct Placed {
     const char* sprite;

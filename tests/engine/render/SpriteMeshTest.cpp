@@ -94,6 +94,32 @@ TEST(SpriteMeshTest, InvisibleItemsAddNothing) {
   EXPECT_TRUE(list.Commands().empty());
 }
 
+TEST(SpriteMeshTest, TiledAreaCutsTheEdgeTilesToFit) {
+  Sprite grass;  // 2 x 2 units
+  grass.atlas = 0;
+  grass.rect = {0, 0, 32, 32};
+  grass.uv = float4(0.2f, 0.4f, 0.6f, 0.8f);
+  Camera camera;
+  camera.position = float3(0.0f, 0.0f, -10.0f);
+  DrawList list;
+  DrawItem item{grass, Trs({1, 0, 0}, math::IdentityRotation(), 1), float4(1.0f), SortingLayer::Background, 0, false};
+  AppendTiledSprite(list, item, float2(3.0f, 1.0f), camera);  // one whole column and a half, half a row
+  ASSERT_EQ(list.Commands().size(), 2u);
+  const auto& v = list.Vertices();
+  auto world = [&](std::size_t i) { return camera.ScreenToWorld(float2(v[i].position.x, v[i].position.y)); };
+  // First tile: x from -0.5 to 1.5, y from -0.5 to 0.5, showing the bottom half of the picture.
+  EXPECT_NEAR(world(0).x, -0.5f, 1e-4f);
+  EXPECT_NEAR(world(0).y, -0.5f, 1e-4f);
+  EXPECT_NEAR(world(2).x, 1.5f, 1e-4f);
+  EXPECT_NEAR(world(2).y, 0.5f, 1e-4f);
+  EXPECT_FLOAT_EQ(v[2].tex_coord.x, 0.6f);
+  EXPECT_FLOAT_EQ(v[2].tex_coord.y, 0.6f);
+  EXPECT_FLOAT_EQ(v[0].tex_coord.y, 0.8f);
+  // Second tile: cut to one unit wide, the left half of the picture.
+  EXPECT_NEAR(world(6).x, 2.5f, 1e-4f);
+  EXPECT_FLOAT_EQ(v[6].tex_coord.x, 0.4f);
+}
+
 TEST(CameraTest, ScreenAndWorldRoundTrip) {
   Camera camera;
   camera.position = float3(4.0f, -2.0f, -10.0f);
