@@ -12,9 +12,12 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::Clear(float4 colour) {
+  // Clearing covers the letterbox bars too: they go black, the picture area takes the colour.
+  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+  SDL_RenderClear(_renderer);
   const SDL_Color c = ToVertexColor(colour);
   SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-  SDL_RenderClear(_renderer);
+  SDL_RenderFillRect(_renderer, nullptr);
   _drawCalls = 0;
 }
 

@@ -194,7 +194,7 @@ TEST(WindowSmokeTest, DrawsSpritesAndTextIntoAScreenshot) {
   ASSERT_NE(square, nullptr) << IMG_GetError();
   EXPECT_EQ(square->w, 900);
   EXPECT_EQ(square->h, 900);
-  const std::array<int, 3> bar = {20, 26, 20};  // the clear colour
+  const std::array<int, 3> bar = {0, 0, 0};
   EXPECT_EQ(PixelOf(square, 10, 450), bar);
   EXPECT_EQ(PixelOf(square, 889, 450), bar);
   EXPECT_EQ(PixelOf(square, 453, 453), (std::array<int, 3>{0xf6, 0xc9, 0xa0})) << "the gardener stays centred";
