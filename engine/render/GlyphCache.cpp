@@ -3,6 +3,20 @@
 #include "engine/core/Log.h"
 
 namespace render {
+namespace {
+
+// Spaces render as clear boxes; they only advance the pen.
+bool IsBlank(const SDL_Surface& rgba) {
+  for (int y = 0; y < rgba.h; ++y) {
+    const auto* row = static_cast<const Uint8*>(rgba.pixels) + y * rgba.pitch;
+    for (int x = 0; x < rgba.w; ++x) {
+      if (row[x * 4 + 3] != 0) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 GlyphCache::GlyphCache(TTF_Font* font, int outline, GlyphPages& pages)
     : _font(font), _outline(outline), _pages(pages) {
@@ -30,6 +44,10 @@ Glyph GlyphCache::Render(char32_t codepoint) {
   SDL_FreeSurface(rendered);
   if (!rgba) {
     core::Log::Warning("text: cannot convert glyph U+{:04X}: {}", ch, SDL_GetError());
+    return glyph;
+  }
+  if (IsBlank(*rgba)) {
+    SDL_FreeSurface(rgba);
     return glyph;
   }
   const GlyphPages::Placement placed = _pages.Place(*rgba);

@@ -78,7 +78,26 @@ class GlyphRun {
   std::vector<int> _indices;
 };
 
+std::vector<float> LineWidths(GlyphCache& plain, const std::u32string& text) {
+  std::vector<float> widths(1, 0.0f);
+  for (char32_t c : text) {
+    if (c == U'\n') widths.push_back(0.0f);
+    else widths.back() += plain.Get(c).advance;
+  }
+  return widths;
+}
+
 }  // namespace
+
+float2 MeasureText(FontLibrary& fonts, std::string_view utf8, float pixelHeight, bool bold) {
+  if (utf8.empty() || pixelHeight <= 0.0f) return float2(0.0f);
+  GlyphCache* plain = fonts.Get(RasterSize(pixelHeight), 0, bold);
+  if (!plain) return float2(0.0f);
+  const std::vector<float> widths = LineWidths(*plain, DecodeUtf8(utf8));
+  const float scale = pixelHeight / plain->LineSkip();
+  return float2(*std::max_element(widths.begin(), widths.end()) * scale,
+                static_cast<float>(widths.size()) * pixelHeight);
+}
 
 void AppendText(DrawList& list, FontLibrary& fonts, std::string_view utf8, float2 screen, float pixelHeight,
                 const TextStyle& style, DrawPass pass) {
@@ -89,11 +108,7 @@ void AppendText(DrawList& list, FontLibrary& fonts, std::string_view utf8, float
   GlyphCache* outlined = style.outline ? fonts.Get(raster, std::max(1, raster / 12), style.bold) : nullptr;
 
   const std::u32string text = DecodeUtf8(utf8);
-  std::vector<float> lineWidths(1, 0.0f);
-  for (char32_t c : text) {
-    if (c == U'\n') lineWidths.push_back(0.0f);
-    else lineWidths.back() += plain->Get(c).advance;
-  }
+  const std::vector<float> lineWidths = LineWidths(*plain, text);
   const float scale = pixelHeight / plain->LineSkip();
   const float boxWidth = *std::max_element(lineWidths.begin(), lineWidths.end()) * scale;
   const float boxHeight = static_cast<float>(lineWidths.size()) * pixelHeight;

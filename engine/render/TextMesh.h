@@ -21,6 +21,10 @@ struct TextStyle {
   int orderInLayer = 0;
 };
 
+// Width and height in pixels of `utf8` at a line height of pixelHeight, for layout; zero when
+// the font is missing.
+float2 MeasureText(FontLibrary& fonts, std::string_view utf8, float pixelHeight, bool bold = false);
+
 // Draws `utf8` with a line height of pixelHeight pixels, anchored at `screen`.
 void AppendText(DrawList& list, FontLibrary& fonts, std::string_view utf8, float2 screen, float pixelHeight,
                 const TextStyle& style, DrawPass pass);

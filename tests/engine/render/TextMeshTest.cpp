@@ -46,6 +46,11 @@ TEST(TextMeshTest, DamageNumberIsCentredOnItsPointWithTheOutlineBehind) {
   EXPECT_NEAR((fill.x0 + fill.x1) * 0.5f, 200.0f, 4.0f);
   EXPECT_NEAR((fill.y0 + fill.y1) * 0.5f, 300.0f, 8.0f);
   EXPECT_LT(fill.y1 - fill.y0, 44.0f);
+  const float2 measured = MeasureText(fonts, "128", 40.0f);
+  EXPECT_NEAR(measured.x, fill.x1 - fill.x0, 6.0f);
+  EXPECT_EQ(measured.y, 40.0f);
+  EXPECT_EQ(MeasureText(fonts, "1\n22", 40.0f).y, 80.0f) << "one line height per line";
+  EXPECT_GT(MeasureText(fonts, "1\n22", 40.0f).x, MeasureText(fonts, "1", 40.0f).x);
   const Bounds outline = BoundsOf(list, 0);
   EXPECT_LT(outline.x0, fill.x0);
   EXPECT_GT(outline.x1, fill.x1);
@@ -66,6 +71,20 @@ TEST(TextMeshTest, RendererPlacesWorldTextThroughTheCameraAndScreenTextAsGiven) 
   EXPECT_EQ(stats.items, 2);
   EXPECT_EQ(stats.drawCalls, 1) << "text of every size shares one glyph page";
   EXPECT_EQ(stats.vertices, 12);
+}
+
+TEST(TextMeshTest, DecodesUtf8AndShowsBrokenBytesAsReplacements) {
+  TextureBank bank;
+  FontLibrary fonts(HH_FONT_FILE, bank);
+  TextStyle style;
+  style.outline = false;
+  for (const auto& [text, quads] : std::vector<std::pair<std::string, std::uint32_t>>{
+           {"\xc3\xa9t\xc3\xa9", 3}, {"a\xff", 2}, {"\xe2\x82", 2}, {"a b", 2}}) {
+    DrawList list;
+    AppendText(list, fonts, text, float2(0.0f), 30.0f, style, DrawPass::Screen);
+    ASSERT_EQ(list.Commands().size(), 1u) << text;  // one quad per visible glyph; spaces only advance
+    EXPECT_EQ(list.Commands()[0].vertexCount, 4 * quads) << text;
+  }
 }
 
 TEST(TextMeshTest, MissingFontIsLoggedAndTextSkipped) {
