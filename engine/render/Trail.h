@@ -28,6 +28,7 @@ class Trail {
 
   // Ages the points by deltaTime, drops the expired ones, then records where the point is now.
   void AddPosition(float3 position, float deltaTime);
+  // Call when the point jumps (a pooled object reused), so no ribbon spans the jump.
   void Clear() { _points.clear(); }
 
   std::span<const TrailPoint> Points() const { return _points; }  // oldest first
