@@ -102,6 +102,9 @@ BENCHMARK(BM_FullFrame_SoftwareRenderer)->Unit(benchmark::kMillisecond);
 // Keeps each run's time per iteration and counters for the FIGURE lines.
 class FigureReporter : public benchmark::ConsoleReporter {
  public:
+  // No colours: escape codes would land in front of the FIGURE lines.
+  FigureReporter() : ConsoleReporter(OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
