@@ -3,6 +3,7 @@
 // the child's sanitizer report (with the suppressions for X and GL drivers) decides too.
 #include <SDL_image.h>
 #include <dlfcn.h>
+#include <glob.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -44,9 +45,12 @@ bool OnPath(const std::string& program) {
 // SDL loads the GL driver itself and unloads it at exit, before the leak check, which then
 // cannot name it and so cannot apply its suppressions. Pinning it keeps its name.
 void PinGlDriver() {
-  for (const char* library : {"libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
-    dlopen(library, RTLD_NOW | RTLD_NODELETE);
+  dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_NODELETE);
+  glob_t drivers{};
+  if (glob("/usr/lib/*/dri/swrast_dri.so", 0, nullptr, &drivers) == 0) {
+    for (std::size_t i = 0; i < drivers.gl_pathc; ++i) dlopen(drivers.gl_pathv[i], RTLD_NOW | RTLD_NODELETE);
   }
+  globfree(&drivers);
 }
 
 bool WaitForOutputSize(SDL_Renderer* renderer, int width, int height) {
