@@ -1,0 +1,49 @@
+#pragma once
+// Every sprite of the game by name. Pixel-art frames are packed into atlas pages that go into the
+// TextureBank; a sprite is then a page id and a rectangle on it.
+#include <filesystem>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/PixelArtParser.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureBank.h"
+
+namespace render {
+
+class SpriteRegistry {
+ public:
+  static constexpr int MAX_ATLAS_SIZE = 2048;
+  static constexpr int ATLAS_PADDING = 1;
+
+  explicit SpriteRegistry(TextureBank& textures) : _textures(textures) {}
+
+  // Parses every "*.sprites" file of the folder (in name order) and packs them into one atlas.
+  // Throws PixelArtError naming the file and line of the first fault.
+  void LoadFolder(const std::filesystem::path& folder);
+
+  // Packs frames into an atlas of their own (more pages if they do not fit one).
+  void AddSheet(std::span<const PixelArtFrame> frames);
+
+  const Sprite* Find(std::string_view name) const;
+  const Sprite& Get(std::string_view name) const;  // throws std::out_of_range naming the sprite
+  std::vector<std::string> Names() const;
+  int SpriteCount() const { return static_cast<int>(_sprites.size()); }
+  const std::vector<int>& AtlasPages() const { return _pages; }
+
+ private:
+  struct Entry {
+    Sprite sprite;
+    std::string file;
+    int line = 0;
+  };
+
+  TextureBank& _textures;
+  std::map<std::string, Entry, std::less<>> _sprites;
+  std::vector<int> _pages;
+};
+
+}  // namespace render
