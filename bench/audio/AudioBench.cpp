@@ -1,6 +1,8 @@
 // Cost of the mixer per device buffer and of synthesising the sound set at start.
 #include <benchmark/benchmark.h>
 
+#include "support/Figures.h"
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -41,33 +43,22 @@ void BM_SynthesizeSoundSet(benchmark::State& state) {
 }
 BENCHMARK(BM_SynthesizeSoundSet)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time per iteration (in its display unit) for the FIGURE lines.
-class FigureReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> times;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  FigureReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  bench::FigureReporter reporter;
+  bench::RunAll(argc, argv, reporter);
   // A 512-frame buffer lasts 10.7 ms at 48 kHz; the mix must take a small share of that.
-  const double bufferMicroseconds = 1e6 * BUFFER_FRAMES / audio::DEVICE_SAMPLE_RATE;
-  for (const char* voices : {"1", "8", "32"}) {
-    const auto found = reporter.times.find(std::string("BM_MixBuffer/") + voices);
-    if (found == reporter.times.end()) continue;
-    std::printf("FIGURE audio_mix_buffer_%s_voices %.2f us\n", voices, found->second);
-    std::printf("FIGURE audio_mix_buffer_%s_voices_share %.3f %%\n", voices,
-                100.0 * found->second / bufferMicroseconds);
+  const double bufferSeconds = static_cast<double>(BUFFER_FRAMES) / audio::DEVICE_SAMPLE_RATE;
+  for (const std::string voices : {"1", "8", "32"}) {
+    const bench::Result* r = reporter.Find("BM_MixBuffer/" + voices);
+    if (r == nullptr) continue;
+    bench::PrintFigure(("audio_mix_buffer_" + voices + "_voices").c_str(), r->seconds * 1e6, "us");
+    bench::PrintFigure(("audio_mix_buffer_" + voices + "_voices_share").c_str(), 100.0 * r->seconds / bufferSeconds,
+                       "%", 3);
   }
-  if (const auto found = reporter.times.find("BM_SynthesizeSoundSet"); found != reporter.times.end()) {
-    std::printf("FIGURE audio_synthesize_sound_set %.1f ms\n", found->second);
+  if (const bench::Result* r = reporter.Find("BM_SynthesizeSoundSet")) {
+    bench::PrintFigure("audio_synthesize_sound_set", r->seconds * 1e3, "ms", 1);
   }
+  return 0;
 }

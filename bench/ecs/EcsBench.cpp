@@ -1,6 +1,8 @@
 // Speed of the entity world's hot paths: iteration, command-buffer churn, template copies.
 #include <benchmark/benchmark.h>
 
+#include "support/Figures.h"
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -90,42 +92,20 @@ BENCHMARK(Iterate)->Unit(benchmark::kMicrosecond)->Repetitions(REPETITIONS);
 BENCHMARK(CommandBufferCreateDestroy)->Unit(benchmark::kMicrosecond)->Repetitions(REPETITIONS);
 BENCHMARK(InstantiateWithChildren)->Unit(benchmark::kMicrosecond)->Repetitions(REPETITIONS);
 
-// Keeps each benchmark's best time per entity over its repetitions (the machine is shared, so
-// the best run is the one least disturbed), to print the headline figures at the end.
-class FigureReporter : public benchmark::ConsoleReporter {
- public:
-  // No colour codes, so the FIGURE lines after the table start their lines.
-  FigureReporter() : ConsoleReporter(OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const auto it = run.counters.find("entities");
-      if (run.run_type != Run::RT_Iteration || it == run.counters.end() || run.iterations == 0) continue;
-      const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-      const double ns = seconds * 1e9 / it->second.value;
-      const auto [best, added] = nsPerEntity.emplace(run.run_name.function_name, ns);
-      if (!added && ns < best->second) best->second = ns;
-    }
-  }
-  std::map<std::string, double> nsPerEntity;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  FigureReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  bench::FigureReporter reporter;
+  bench::RunAll(argc, argv, reporter);
   const std::pair<const char*, const char*> figures[] = {
       {"Iterate", "ecs_iterate_ns_per_entity"},
       {"CommandBufferCreateDestroy", "ecs_ecb_create_destroy_ns_per_entity"},
       {"InstantiateWithChildren", "ecs_instantiate_ns_per_entity"},
   };
   for (const auto& [run, figure] : figures) {
-    const auto it = reporter.nsPerEntity.find(run);
-    if (it != reporter.nsPerEntity.end()) std::printf("FIGURE %s %.2f ns\n", figure, it->second);
+    if (const bench::Result* r = reporter.Find(run)) {
+      bench::PrintFigure(figure, r->seconds * 1e9 / r->counters.at("entities"), "ns");
+    }
   }
   return 0;
 }

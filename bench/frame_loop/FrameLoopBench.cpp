@@ -2,6 +2,8 @@
 // waiting a frame, a posted main-thread task, and empty module steps.
 #include <benchmark/benchmark.h>
 
+#include "support/Figures.h"
+
 #include <cstdio>
 #include <string>
 
@@ -60,25 +62,13 @@ void BM_FrameLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameLoop)->Unit(benchmark::kMicrosecond);
 
-// Keeps the headline figure while printing the usual table.
-class FigureReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.benchmark_name() == "BM_FrameLoop") frameMicros = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double frameMicros = 0.0;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  FigureReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  std::printf("FIGURE frame_loop_overhead_us %.3f us\n", reporter.frameMicros);
+  bench::FigureReporter reporter;
+  bench::RunAll(argc, argv, reporter);
+  if (const bench::Result* r = reporter.Find("BM_FrameLoop")) {
+    bench::PrintFigure("frame_loop_overhead_us", r->seconds * 1e6, "us", 3);
+  }
   return 0;
 }

@@ -3,6 +3,8 @@
 // renderer run adds SDL's own rasterising for comparison.
 #include <benchmark/benchmark.h>
 
+#include "support/Figures.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cstdio>
@@ -99,43 +101,17 @@ void BM_FullFrame_SoftwareRenderer(benchmark::State& state) {
 }
 BENCHMARK(BM_FullFrame_SoftwareRenderer)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time per iteration and counters for the FIGURE lines.
-class FigureReporter : public benchmark::ConsoleReporter {
- public:
-  // No colours: escape codes would land in front of the FIGURE lines.
-  FigureReporter() : ConsoleReporter(OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.error_occurred || run.iterations == 0) continue;
-      Result& r = results[run.run_name.function_name];
-      r.cpuMs = run.GetAdjustedCPUTime();  // already in the benchmark's unit (ms)
-      r.realMs = run.GetAdjustedRealTime();
-      if (auto it = run.counters.find("draw_calls"); it != run.counters.end()) r.drawCalls = it->second.value;
-    }
-  }
-  struct Result {
-    double cpuMs = 0.0;
-    double realMs = 0.0;
-    double drawCalls = 0.0;
-  };
-  std::map<std::string, Result> results;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  FigureReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  if (auto it = reporter.results.find("BM_SubmitAndBatch_NullBackend"); it != reporter.results.end()) {
-    std::printf("FIGURE render_submit_ms %.4f ms\n", it->second.cpuMs);
-    std::printf("FIGURE render_draw_calls %.0f calls\n", it->second.drawCalls);
+  bench::FigureReporter reporter;
+  bench::RunAll(argc, argv, reporter);
+  if (const bench::Result* r = reporter.Find("BM_SubmitAndBatch_NullBackend")) {
+    bench::PrintFigure("render_submit_ms", r->cpuSeconds * 1e3, "ms", 4);
+    bench::PrintFigure("render_draw_calls", r->counters.at("draw_calls"), "calls", 0);
   }
-  if (auto it = reporter.results.find("BM_FullFrame_SoftwareRenderer"); it != reporter.results.end()) {
-    std::printf("FIGURE render_software_frame_ms %.4f ms\n", it->second.cpuMs);
+  if (const bench::Result* r = reporter.Find("BM_FullFrame_SoftwareRenderer")) {
+    bench::PrintFigure("render_software_frame_ms", r->cpuSeconds * 1e3, "ms", 4);
   }
   return 0;
 }

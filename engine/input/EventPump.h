@@ -4,7 +4,7 @@
 // mouse, whose left button also acts as a finger. Events that are not input go to the
 // application's listeners, so neither the application nor the window layer polls SDL itself.
 #include "engine/input/InputDevices.h"
-#include "engine/input/Listeners.h"
+#include "engine/core/Action.h"
 
 #include <SDL.h>
 
@@ -36,11 +36,11 @@ class EventPump {
   bool Rumble(float lowFrequency, float highFrequency, uint32_t durationMs);
   int OpenGamepadCount() const { return static_cast<int>(_controllers.size()); }
 
-  Listeners<> onQuit;
-  Listeners<int, int> onWindowResized;  // new size in window pixels
-  Listeners<AppEvent> onAppEvent;
+  core::Action<> onQuit;
+  core::Action<int, int> onWindowResized;  // new size in window pixels
+  core::Action<AppEvent> onAppEvent;
   // Every event, after the devices have seen it: for text entry and whatever else needs SDL's own.
-  Listeners<const SDL_Event&> onEvent;
+  core::Action<const SDL_Event&> onEvent;
 
  private:
   struct Controller {

@@ -2,7 +2,7 @@
 // Touch fingers for on-screen controls. Nothing is recorded while tracking is off: fingers are
 // tracked, and their events delivered, only between EnableTracking and DisableTracking.
 // Positions are window pixels, origin top-left, y down.
-#include "engine/input/Listeners.h"
+#include "engine/core/Action.h"
 #include "engine/math/Math.h"
 
 #include <cstdint>
@@ -31,9 +31,9 @@ class Touchscreen {
 
   const std::vector<Finger>& ActiveFingers() const { return _fingers; }
 
-  Listeners<const Finger&> onFingerDown;
-  Listeners<const Finger&> onFingerMove;
-  Listeners<const Finger&> onFingerUp;
+  core::Action<const Finger&> onFingerDown;
+  core::Action<const Finger&> onFingerMove;
+  core::Action<const Finger&> onFingerUp;
 
  private:
   Finger* Find(int64_t id);

@@ -77,10 +77,10 @@ TEST_F(EventPumpTest, ApplicationEventsGoToTheirListeners) {
   std::vector<std::pair<int, int>> sizes;
   std::vector<AppEvent> appEvents;
   int seen = 0;
-  pump.onQuit.Add([&] { ++quits; });
-  pump.onWindowResized.Add([&](int w, int h) { sizes.emplace_back(w, h); });
-  pump.onAppEvent.Add([&](AppEvent e) { appEvents.push_back(e); });
-  pump.onEvent.Add([&](const SDL_Event&) { ++seen; });
+  pump.onQuit.Subscribe([&] { ++quits; });
+  pump.onWindowResized.Subscribe([&](int w, int h) { sizes.emplace_back(w, h); });
+  pump.onAppEvent.Subscribe([&](AppEvent e) { appEvents.push_back(e); });
+  pump.onEvent.Subscribe([&](const SDL_Event&) { ++seen; });
 
   SDL_Event quit{};
   quit.type = SDL_QUIT;
@@ -105,7 +105,7 @@ TEST_F(EventPumpTest, ApplicationEventsGoToTheirListeners) {
 
 TEST_F(EventPumpTest, FingersArriveInWindowPixels) {
   std::vector<float2> downs;
-  devices.Touch().onFingerDown.Add(
+  devices.Touch().onFingerDown.Subscribe(
       [&](const input::Finger& f) { downs.push_back(f.screenPosition); });
   devices.Touch().EnableTracking();
   Push(Resize(800, 600));

@@ -76,9 +76,9 @@ TEST_F(ScriptedInputTest, DriverRunsEachFrameAfterTheTimeline) {
 TEST_F(ScriptedInputTest, FingersFollowTheScriptWhileTracked) {
   std::vector<float2> downs;
   std::vector<float2> ups;
-  devices.Touch().onFingerDown.Add(
+  devices.Touch().onFingerDown.Subscribe(
       [&](const input::Finger& f) { downs.push_back(f.screenPosition); });
-  devices.Touch().onFingerUp.Add([&](const input::Finger& f) { ups.push_back(f.screenPosition); });
+  devices.Touch().onFingerUp.Subscribe([&](const input::Finger& f) { ups.push_back(f.screenPosition); });
   devices.Touch().EnableTracking();
   Play(
       "0 finger 4 down 10 20\n1 finger 4 move 15 20\n2 finger 4 up\n3 finger 5 down 1 1\n"

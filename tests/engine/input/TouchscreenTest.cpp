@@ -10,9 +10,9 @@ namespace {
 class TouchscreenTest : public testing::Test {
  protected:
   TouchscreenTest() {
-    touch.onFingerDown.Add([this](const input::Finger& f) { Log("down", f); });
-    touch.onFingerMove.Add([this](const input::Finger& f) { Log("move", f); });
-    touch.onFingerUp.Add([this](const input::Finger& f) { Log("up", f); });
+    touch.onFingerDown.Subscribe([this](const input::Finger& f) { Log("down", f); });
+    touch.onFingerMove.Subscribe([this](const input::Finger& f) { Log("move", f); });
+    touch.onFingerUp.Subscribe([this](const input::Finger& f) { Log("up", f); });
   }
 
   void Log(const char* what, const input::Finger& f) {
@@ -60,18 +60,18 @@ TEST_F(TouchscreenTest, ListenerCanUnsubscribeOthersWhileCalled) {
   // A stick hidden by a finger-up unsubscribes all three of its handlers from inside one.
   input::Touchscreen pad;
   int later = 0;
-  int first = 0;
-  int second = 0;
-  first = pad.onFingerUp.Add([&](const input::Finger&) {
-    pad.onFingerUp.Remove(first);
-    pad.onFingerUp.Remove(second);
+  core::Action<const input::Finger&>::Token first = 0;
+  core::Action<const input::Finger&>::Token second = 0;
+  first = pad.onFingerUp.Subscribe([&](const input::Finger&) {
+    pad.onFingerUp.Unsubscribe(first);
+    pad.onFingerUp.Unsubscribe(second);
   });
-  second = pad.onFingerUp.Add([&](const input::Finger&) { ++later; });
+  second = pad.onFingerUp.Subscribe([&](const input::Finger&) { ++later; });
   pad.EnableTracking();
   pad.FingerDown(1, float2(0));
   pad.FingerUp(1, float2(0));
   EXPECT_EQ(later, 0);
-  EXPECT_TRUE(pad.onFingerUp.Empty());
+  EXPECT_EQ(pad.onFingerUp.Count(), 0u);
 }
 
 }  // namespace
