@@ -1,0 +1,98 @@
+#pragma once
+// Run control: once per frame on the main thread it reports the player's health and the match
+// clock, brings the starting orbs, the enemy bursts and the minute's items, runs the two boss
+// phases, pays the boss reward and ends the run in a win or a loss.
+//
+// A boss slot goes warning (border placed, clock stands for that update) -> countdown (clock runs,
+// no bursts) -> arrival (boss created, every basic enemy dies; clock stands) -> fight (clock
+// frozen while the boss exists) -> fight end (reward; the second slot wins the run).
+#include <cstdint>
+#include <optional>
+
+#include "Gameplay/Scripts/Components/Aspects/GameControlAspect.h"
+#include "Gameplay/Scripts/Components/DataHolder.h"
+#include "Gameplay/Scripts/Components/UnitProperties.h"
+#include "Gameplay/Scripts/Components/WaveDataHolder.h"
+#include "Gameplay/Scripts/Tags/Boss1Tag.h"
+#include "Gameplay/Scripts/Tags/Boss2Tag.h"
+#include "Gameplay/Scripts/Tags/BossBorderTag.h"
+#include "Gameplay/Scripts/Tags/EnemyBuffTag.h"
+#include "Gameplay/Scripts/Tags/EnemyTag.h"
+#include "engine/core/Action.h"
+#include "engine/ecs/CommandBuffer.h"
+#include "engine/ecs/Query.h"
+#include "engine/ecs/System.h"
+#include "engine/math/Math.h"
+
+class GameControlSystem final : public ecs::System {
+ public:
+  static constexpr float BOSS1_WARNING_TIME = 356.0f;
+  static constexpr float BOSS1_ARRIVAL_TIME = 360.0f;
+  static constexpr float BOSS2_WARNING_TIME = 596.0f;
+  static constexpr float BOSS2_ARRIVAL_TIME = 600.0f;
+  static constexpr float BOSS_REWARD = 200.0f;
+  static constexpr float BOSS_OFFSET_Y = 12.0f;  // the boss comes in above the player
+  static constexpr int32_t ITEM_PERIOD = 60;     // seconds between item drops
+  static constexpr int32_t ENEMY_LIMIT = 1000;
+  static constexpr int STARTING_ORBS = 10;
+  static constexpr float STARTING_ORB_DISTANCE = 3.0f;
+  static constexpr float STARTING_ORB_EXP = 1.0f;
+  static constexpr float ITEM_SPAWN_MIN_DISTANCE = 5.0f;
+  static constexpr float ITEM_SPAWN_MAX_DISTANCE = 10.0f;
+
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  // After a rewarded revive: full health and the run goes on from where the loss stopped it.
+  void Revive();
+
+  // One burst from the row of the current minute; enemyCount is the enemies alive now.
+  void SpawnWithWave(GameControlAspect& gameControl, const WaveDataHolder& waves, const DataHolder& templates,
+                     ecs::CommandBuffer& ecb, int32_t enemyCount);
+  // The ten orbs around the player at the start of a run.
+  void SpawnExp();
+  // One magnet and one heal item, growing from scale 0.
+  void SpawnItem();
+
+  std::optional<ecs::Query<EnemyTag>> m_Group;
+  std::optional<ecs::Query<Boss1Tag>> boss1;
+  std::optional<ecs::Query<Boss2Tag>> boss2;
+  core::Action<int32_t, int32_t> gameData;    // whole seconds of the clock, kills
+  core::Action<float, float3> playerHealth;   // health / max health, position
+  core::Action<> winGame;
+  core::Action<> loseGame;
+  core::Action<float> getCoin;
+  bool isSpawnExp = false;
+  bool isActiveBoss1 = false;
+  bool isSpawnBoss1 = false;
+  bool isBoss1Complete = false;
+  bool isActiveBoss2 = false;
+  bool isSpawnBoss2 = false;
+  bool isBoss2Complete = false;
+  int32_t itemSpawn = 0;
+  float3 bossPos{0.0f};
+  bool isEndGame = false;
+
+ private:
+  template <class TBossTag>
+  struct BossSlot {
+    float arrivalTime;
+    bool& isActive;
+    bool& isSpawn;
+    bool& isComplete;
+    ecs::Entity bossTemplate;
+    const ecs::Query<TBossTag>& query;
+    bool winsRun;
+  };
+
+  void NormalStep(GameControlAspect& gameControl, const WaveDataHolder& waves, const DataHolder& templates,
+                  ecs::CommandBuffer& ecb);
+  template <class TBossTag>
+  void BossPhase(const BossSlot<TBossTag>& slot, GameControlAspect& gameControl, float3 playerPos, ecs::CommandBuffer& ecb);
+  void AdvanceClock(GameControlAspect& gameControl);
+  void KillBasicEnemies();
+  ecs::CommandBuffer NewCommandBuffer();
+
+  std::optional<ecs::Query<UnitProperties, EnemyBuffTag>> _basicEnemies;
+  std::optional<ecs::Query<BossBorderTag>> _borders;
+};

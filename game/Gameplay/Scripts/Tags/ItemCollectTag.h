@@ -1,0 +1,4 @@
+#pragma once
+
+// A pickup item flying into the player.
+struct ItemCollectTag {};

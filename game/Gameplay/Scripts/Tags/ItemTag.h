@@ -1,0 +1,4 @@
+#pragma once
+
+// A pickup item lying on the field.
+struct ItemTag {};

@@ -1,0 +1,4 @@
+#pragma once
+
+// The magnet item: collecting it pulls every free orb on the field.
+struct MagnetTag {};
