@@ -1,11 +1,10 @@
-#include "Gameplay/Scripts/Authoring/GameControlAuthoring.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "Gameplay/Scripts/Authoring/GameControlAuthoring.h"
 #include "Gameplay/Scripts/Components/CountEnemyDead.h"
 #include "Gameplay/Scripts/Components/CountExpInMap.h"
 #include "Gameplay/Scripts/Components/DataHolder.h"
@@ -38,8 +37,8 @@ class GameControlAuthoringTest : public testing::Test {
   }
   void Write(const std::string& name, const std::string& text) { std::ofstream(_folder / (name + ".json")) << text; }
   void WriteScene(const std::string& gameControl) {
-    Write("Scenes/Chapter0", R"({ "objects": [ { "name": "GameControl", "GameControlAuthoring": )" + gameControl +
-                                 " } ] }");
+    Write("Scenes/Chapter0",
+          R"({ "objects": [ { "name": "GameControl", "GameControlAuthoring": )" + gameControl + " } ] }");
   }
 
   std::filesystem::path _folder;

@@ -28,7 +28,8 @@ BasicEnemyType ReadEnemyIndex(const core::DataReader& field) {
 WayData ReadWayData(const core::DataReader& row) {
   WayData way;
   for (const core::DataReader& entry : row["enemies"].Elements()) {
-    way.enemies.push_back(EnemyInWayData{ReadEnemyIndex(entry["enemyIndex"]), entry.IntInRange("quantity", 0, INT_MAX)});
+    way.enemies.push_back(
+        EnemyInWayData{ReadEnemyIndex(entry["enemyIndex"]), entry.IntInRange("quantity", 0, INT_MAX)});
   }
   way.spawnFrequency = row.FloatInRange("spawnFrequency", WayData::MIN_SPAWN_FREQUENCY, FLT_MAX);
   return way;

@@ -28,7 +28,8 @@ class GameControlTest : public testing::Test {
       heard.gameDataKills.push_back(kills);
     });
     run.control.playerHealth.Subscribe([this](float, float3) { ++heard.playerHealthCalls; });
-    run.control.getCoin.Subscribe([this](float amount) { heard.endings.push_back("coin " + std::to_string(int(amount))); });
+    run.control.getCoin.Subscribe(
+        [this](float amount) { heard.endings.push_back("coin " + std::to_string(int(amount))); });
     run.control.winGame.Subscribe([this] { heard.endings.push_back("win"); });
     run.control.loseGame.Subscribe([this] { heard.endings.push_back("lose"); });
     run.control.isSpawnExp = true;  // the starting orbs are another test's concern

@@ -73,12 +73,13 @@ TEST_F(ItemAndExpTest, OrbInReachSpringsAwayThenFliesInAndPaysWithTheGain) {
   float farthest = 0.0f;
   int steps = 0;
   while (run.world.Exists(orb) && steps < 300) {
-    farthest = std::max(farthest, glm::distance(run.world.GetComponent<ecs::LocalTransform>(orb).position, PlayerPos()));
+    farthest =
+        std::max(farthest, glm::distance(run.world.GetComponent<ecs::LocalTransform>(orb).position, PlayerPos()));
     run.Step(DT);
     ++steps;
   }
   EXPECT_FALSE(run.world.Exists(orb));
-  EXPECT_NEAR(farthest, 3.5f, 0.01f);         // 2 units beyond where it lay
+  EXPECT_NEAR(farthest, 3.5f, 0.01f);             // 2 units beyond where it lay
   EXPECT_NEAR(steps * DT, 0.2f + 0.175f, 0.05f);  // out at 10 units/s, 3.5 units back at 20
   EXPECT_EQ(taken, std::vector<float>{1.08f});
   EXPECT_EQ(run.OrbCount().expCount, 0);

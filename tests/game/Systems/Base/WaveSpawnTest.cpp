@@ -71,8 +71,8 @@ TEST(WaveSpawnTest, BurstUsesTheRowOfTheAdvancedClockAndTheLastRowPastTheTable) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clockBefore);
-    RunWorld run({WayData{{{Kind::Potato, 1}}, 1.0f}, WayData{{{Kind::Chit, 1}}, 2.0f},
-                  WayData{{{Kind::Slime, 1}}, 3.0f}});
+    RunWorld run(
+        {WayData{{{Kind::Potato, 1}}, 1.0f}, WayData{{{Kind::Chit, 1}}, 2.0f}, WayData{{{Kind::Slime, 1}}, 3.0f}});
     run.control.isSpawnExp = true;
     run.control.itemSpawn = 10;
     run.Properties().countGameTime = c.clockBefore;

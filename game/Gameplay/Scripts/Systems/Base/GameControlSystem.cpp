@@ -146,8 +146,8 @@ void GameControlSystem::SpawnExp() {
   ecs::CommandBuffer ecb = NewCommandBuffer();
   for (int i = 0; i < STARTING_ORBS; ++i) {
     const ecs::Entity orb = ecb.Instantiate(orbTemplate);
-    ecb.SetComponent(orb, ecs::LocalTransform::FromPosition(
-                              SpawnPoint(gameControl.transform->position, STARTING_ORB_DISTANCE)));
+    ecb.SetComponent(
+        orb, ecs::LocalTransform::FromPosition(SpawnPoint(gameControl.transform->position, STARTING_ORB_DISTANCE)));
     ecb.AddComponent(orb, EXPTag{STARTING_ORB_EXP});
   }
   gameControl.countExpInMap->expCount += STARTING_ORBS;

@@ -57,8 +57,8 @@ class GameControlSystem final : public ecs::System {
   std::optional<ecs::Query<EnemyTag>> m_Group;
   std::optional<ecs::Query<Boss1Tag>> boss1;
   std::optional<ecs::Query<Boss2Tag>> boss2;
-  core::Action<int32_t, int32_t> gameData;    // whole seconds of the clock, kills
-  core::Action<float, float3> playerHealth;   // health / max health, position
+  core::Action<int32_t, int32_t> gameData;   // whole seconds of the clock, kills
+  core::Action<float, float3> playerHealth;  // health / max health, position
   core::Action<> winGame;
   core::Action<> loseGame;
   core::Action<float> getCoin;
@@ -88,7 +88,8 @@ class GameControlSystem final : public ecs::System {
   void NormalStep(GameControlAspect& gameControl, const WaveDataHolder& waves, const DataHolder& templates,
                   ecs::CommandBuffer& ecb);
   template <class TBossTag>
-  void BossPhase(const BossSlot<TBossTag>& slot, GameControlAspect& gameControl, float3 playerPos, ecs::CommandBuffer& ecb);
+  void BossPhase(const BossSlot<TBossTag>& slot, GameControlAspect& gameControl, float3 playerPos,
+                 ecs::CommandBuffer& ecb);
   void AdvanceClock(GameControlAspect& gameControl);
   void KillBasicEnemies();
   ecs::CommandBuffer NewCommandBuffer();

@@ -43,8 +43,7 @@ void ItemAndExpSystem::OnCreate() { RequireForUpdate<PlayerProperties, GameContr
 void ItemAndExpSystem::OnUpdate() {
   const RunPlayer player = RunPlayer::Find(World());
   const float3 playerPos = player.Position();
-  ecs::CommandBuffer ecb =
-      World().GetExistingSystem<ecs::BeginSimulationCommandBufferSystem>().CreateCommandBuffer();
+  ecs::CommandBuffer ecb = World().GetExistingSystem<ecs::BeginSimulationCommandBufferSystem>().CreateCommandBuffer();
   MoveFlyingOrbs(playerPos, ecb);
   PullOrbsInReach(playerPos, player.player->magnet, ecb);
   PullItemsInReach(playerPos, ecb);
@@ -86,11 +85,12 @@ void ItemAndExpSystem::PullOrbsInReach(float3 playerPos, float magnet, ecs::Comm
 }
 
 void ItemAndExpSystem::PullItemsInReach(float3 playerPos, ecs::CommandBuffer& ecb) {
-  World().Query<ItemTag, ecs::LocalTransform>().ForEach([&](ecs::Entity item, ItemTag&, ecs::LocalTransform& transform) {
-    if (!Within(transform.position, playerPos, ITEM_PICKUP_RADIUS)) return;
-    ecb.RemoveComponent<ItemTag>(item);
-    ecb.AddComponent(item, ItemCollectTag{});
-  });
+  World().Query<ItemTag, ecs::LocalTransform>().ForEach(
+      [&](ecs::Entity item, ItemTag&, ecs::LocalTransform& transform) {
+        if (!Within(transform.position, playerPos, ITEM_PICKUP_RADIUS)) return;
+        ecb.RemoveComponent<ItemTag>(item);
+        ecb.AddComponent(item, ItemCollectTag{});
+      });
 }
 
 void ItemAndExpSystem::MoveFlyingItems(float3 playerPos, ecs::CommandBuffer& ecb) {
