@@ -15,6 +15,7 @@ namespace {
 // "Potato" or its number. A number outside the ten kinds is kept: such an entry spawns nothing
 // but still counts toward the enemy limit.
 BasicEnemyType ReadEnemyIndex(const core::DataReader& field) {
+  // The reader has no type test: a value that is not an integer must be a name (or fails as one).
   try {
     return static_cast<BasicEnemyType>(field.AsInt());
   } catch (const core::DataError&) {
