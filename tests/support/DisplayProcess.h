@@ -3,6 +3,7 @@
 // xvfb-run; the drawing then happens in that child, so the child's exit code (and its sanitizer
 // report, with the suppressions for X and GL libraries) decides the test.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <glob.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -29,13 +30,22 @@ inline bool OnPath(const std::string& program) {
   return false;
 }
 
+// A display number no server holds. xvfb-run -a starts every search at the same number, so test
+// programs started together would race for it; starting from the process id keeps them apart.
+inline int FreeDisplayNumber() {
+  for (int n = 100 + getpid() % 20000;; ++n) {
+    if (!std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) return n;
+  }
+}
+
 // The command as given when there is a display, wrapped in xvfb-run when there is none, and empty
 // when neither can be had (the caller skips).
 inline std::vector<std::string> WithDisplay(std::vector<std::string> command) {
   const char* display = std::getenv("DISPLAY");
   if (display && *display) return command;
   if (!OnPath("xvfb-run")) return {};
-  std::vector<std::string> wrapped = {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"};
+  std::vector<std::string> wrapped = {"xvfb-run", "-n", std::to_string(FreeDisplayNumber()), "-s",
+                                      "-screen 0 1280x1024x24"};
   wrapped.insert(wrapped.end(), command.begin(), command.end());
   return wrapped;
 }
@@ -55,8 +65,10 @@ inline void PinGlDriver() {
 }
 
 // Runs the command with this environment plus `extraEnv` ("NAME=value"), and the leak
-// suppressions unless LSAN_OPTIONS is set; the exit code, or -1 when it did not run or exit.
-inline int RunProcess(const std::vector<std::string>& command, const std::vector<std::string>& extraEnv = {}) {
+// suppressions unless LSAN_OPTIONS is set; its output goes to `outputFile` when one is named.
+// The exit code, or -1 when it did not run or exit.
+inline int RunProcess(const std::vector<std::string>& command, const std::vector<std::string>& extraEnv = {},
+                      const std::string& outputFile = {}) {
   std::vector<std::string> env;
   bool hasLsan = false;
   for (char** e = environ; *e; ++e) {
@@ -77,8 +89,16 @@ inline int RunProcess(const std::vector<std::string>& command, const std::vector
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!outputFile.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  }
   pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
   int status = 0;
   if (waitpid(pid, &status, 0) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -64,7 +64,9 @@ class GameHostTest : public ::testing::Test {
   void TearDown() override { ecs::SystemRegistry::Instance().Clear(); }
 
   std::string WriteScript(const std::string& text) {
-    const std::string path = ::testing::TempDir() + "host_test.input";
+    // Tests run side by side as separate processes: one file each.
+    const std::string path =
+        ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".input";
     std::ofstream(path) << text;
     return path;
   }
@@ -131,7 +133,7 @@ TEST_F(GameHostTest, BadStartUpInputIsNamedAndLeavesNoHostBehind) {
     host::GameHost gameHost(badScript, Paths());
     ADD_FAILURE() << "a bad script was accepted";
   } catch (const input::InputFileError& e) {
-    EXPECT_NE(std::string(e.what()).find("host_test.input:2"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("LeavesNoHostBehind.input:2"), std::string::npos) << e.what();
   }
   EXPECT_FALSE(host::GameHost::Exists());
 
