@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Time.h"
 #include "engine/ecs/Ecs.h"
 #include "engine/input/InputFileError.h"
@@ -144,14 +145,41 @@ TEST_F(GameHostTest, BadStartUpInputIsNamedAndLeavesNoHostBehind) {
   EXPECT_NE(dynamic_cast<services::VibrationLocal*>(&services::Vibration()), nullptr);
 }
 
-// The windowed host draws a few entities into a real window and saves the last frame; the test
-// runs itself again as that child with a display.
+// The windowed host draws a few entities into a real window and saves the last frame, and
+// passes the window's events on. Each such test runs itself again as a child with a display.
 constexpr const char* CHILD_FLAG = "HH_HOST_WINDOW_CHILD";
-constexpr const char* WINDOW_TEST = "GameHostTest.AWindowedRunShowsTheEntitiesInItsScreenshot";
+
+bool InWindowChild() { return std::getenv(CHILD_FLAG) != nullptr; }
+
+// Runs the current test as a child with a display; false (and the test skipped) without one.
+bool RunThisTestWithDisplay() {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::vector<std::string> command = support::WithDisplay(
+      {support::SelfPath(), std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name()});
+  if (command.empty()) return false;
+  EXPECT_EQ(support::RunProcess(command, {std::string(CHILD_FLAG) + "=1"}), 0) << "the windowed child failed";
+  return true;
+}
 
 std::string WindowShot() { return ::testing::TempDir() + "host_window.png"; }
 
-void RunWindowedChild() {
+void Push(Uint32 type) {
+  SDL_Event event{};
+  event.type = type;
+  EXPECT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+void PushResize(int width, int height) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  event.window.data1 = width;
+  event.window.data2 = height;
+  EXPECT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+// Grass over the view and the player at the origin, and the platform's notices as they come.
+void DrawFieldAndHearTheWindow() {
   support::PinGlDriver();
   core::AppConfig config;
   config.frames = 3;
@@ -159,6 +187,8 @@ void RunWindowedChild() {
   host::GameHost gameHost(config, Paths());
   ASSERT_FALSE(gameHost.IsHeadless());
   ASSERT_NE(gameHost.Events(), nullptr);
+  EXPECT_EQ(core::Platform::ScreenWidth(), 540);
+  EXPECT_EQ(core::Platform::ScreenHeight(), 960);
   ecs::World& world = ecs::DefaultWorld::Get();
   for (int x = -2; x <= 2; ++x) {
     for (int y = -4; y <= 4; ++y) {
@@ -172,19 +202,41 @@ void RunWindowedChild() {
   world.AddComponent(player, ecs::LocalTransform{});
   world.AddComponent(player, render::SpriteRenderer{.sprite = gameHost.Sprites().Get("player_idle_0"),
                                                     .layer = render::SortingLayer::Unit});
+
+  int lowMemory = 0;
+  std::vector<bool> pauses;
+  const auto lowToken = core::Platform::LowMemory().Subscribe([&lowMemory] { ++lowMemory; });
+  const auto pauseToken = core::Platform::PauseChanged().Subscribe([&pauses](bool paused) { pauses.push_back(paused); });
+  Push(SDL_APP_LOWMEMORY);
+  Push(SDL_APP_WILLENTERBACKGROUND);
+  Push(SDL_APP_DIDENTERFOREGROUND);
+  PushResize(700, 800);
+
   EXPECT_EQ(gameHost.Run(), 0);
+  EXPECT_EQ(seen.worldDeltas.size(), 3u);
+  EXPECT_EQ(lowMemory, 1);
+  EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+  EXPECT_EQ(core::Platform::ScreenWidth(), 700);
+  EXPECT_EQ(core::Platform::ScreenHeight(), 800);
+  core::Platform::LowMemory().Unsubscribe(lowToken);
+  core::Platform::PauseChanged().Unsubscribe(pauseToken);
+}
+
+void CloseTheWindowToQuit() {
+  support::PinGlDriver();
+  host::GameHost gameHost(core::AppConfig{}, Paths());
+  Push(SDL_QUIT);
+  EXPECT_EQ(gameHost.Run(), 0);
+  EXPECT_EQ(seen.worldDeltas.size(), 1u) << "the frame that read the quit is the last";
 }
 
 TEST_F(GameHostTest, AWindowedRunShowsTheEntitiesInItsScreenshot) {
-  if (std::getenv(CHILD_FLAG)) {
-    RunWindowedChild();
+  if (InWindowChild()) {
+    DrawFieldAndHearTheWindow();
     return;
   }
-  const std::vector<std::string> command =
-      support::WithDisplay({support::SelfPath(), std::string("--gtest_filter=") + WINDOW_TEST});
-  if (command.empty()) GTEST_SKIP() << "no DISPLAY and no xvfb-run: cannot open a window";
   std::filesystem::remove(WindowShot());
-  ASSERT_EQ(support::RunProcess(command, {std::string(CHILD_FLAG) + "=1"}), 0) << "the windowed child failed";
+  if (!RunThisTestWithDisplay()) GTEST_SKIP() << "no DISPLAY and no xvfb-run: cannot open a window";
 
   const support::Surface shot = support::LoadRgba(WindowShot());
   ASSERT_NE(shot, nullptr) << IMG_GetError();
@@ -193,6 +245,14 @@ TEST_F(GameHostTest, AWindowedRunShowsTheEntitiesInItsScreenshot) {
   EXPECT_GT(support::ColoursOf(*shot).size(), 4u) << "grass and the player, not the clear colour alone";
   // The player stands at the world origin, under the centre: pixel (8, 8) of his sprite is skin.
   EXPECT_EQ(support::PixelOf(*shot, 273, 483), (support::Rgb{0xf6, 0xc9, 0xa0}));
+}
+
+TEST_F(GameHostTest, ClosingTheWindowEndsTheRun) {
+  if (InWindowChild()) {
+    CloseTheWindowToQuit();
+    return;
+  }
+  if (!RunThisTestWithDisplay()) GTEST_SKIP() << "no DISPLAY and no xvfb-run: cannot open a window";
 }
 
 }  // namespace
