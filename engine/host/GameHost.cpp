@@ -31,7 +31,8 @@ GameHost::GameHost(const core::AppConfig& config, HostPaths paths)
       _app(config.headless ? core::FrameClock::Fixed : core::FrameClock::Measured),
       _frameLimit(config.FrameLimit()) {
   if (current != nullptr) throw std::logic_error("a game host is already running");
-  if (!_config.script.empty()) _script.Play(input::InputTimeline::Load(_config.script));
+  if (_config.headless || !_config.script.empty()) _script = std::make_unique<input::ScriptedInput>();
+  if (!_config.script.empty()) _script->Play(input::InputTimeline::Load(_config.script));
   if (_config.threads) ecs::JobThreads::SetCount(*_config.threads);
   core::Time::Reset();
   ecs::SceneLoader::SetDataFolder(_paths.dataFolder);
@@ -73,6 +74,7 @@ GameHost::~GameHost() {
   _sprites.reset();
   _backend.reset();
   _events.reset();
+  _script.reset();
   _window.reset();
   SDL_Quit();
 }
@@ -120,9 +122,9 @@ void GameHost::ReadDevices() {
   if (InterruptSignal::Raised()) _app.RequestQuit();
   if (_events) {
     _events->Pump();
-    _script.ApplyFrame();
+    if (_script) _script->ApplyFrame();
   } else {
-    _script.ReadFrame();
+    _script->ReadFrame();
   }
 }
 
@@ -140,7 +142,8 @@ void GameHost::Present() {
 
 void GameHost::SaveScreenshotIfDue() {
   if (_config.screenshot.empty() || !_window || _framesDrawn != _frameLimit) return;
-  if (_window->SaveScreenshot(_config.screenshot)) {
+  _screenshotSaved = _window->SaveScreenshot(_config.screenshot);
+  if (_screenshotSaved) {
     core::Log::Info("Screenshot of frame {} saved to {}", _framesDrawn, _config.screenshot);
   } else {
     _screenshotFailed = true;
@@ -149,6 +152,9 @@ void GameHost::SaveScreenshotIfDue() {
 
 int GameHost::Run() {
   const int code = _app.Run(_frameLimit);
+  if (!_config.screenshot.empty() && !_screenshotSaved && !_screenshotFailed) {
+    core::Log::Warning("No screenshot: the run ended after {} frames, before frame {}", _framesDrawn, *_frameLimit);
+  }
   return _screenshotFailed ? 1 : code;
 }
 

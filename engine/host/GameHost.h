@@ -59,7 +59,9 @@ class GameHost {
   render::Renderer& Renderer() { return *_renderer; }
   const render::SpriteRegistry& Sprites() const { return *_sprites; }
   audio::AudioSystem& Audio() { return *_audio; }
-  input::ScriptedInput& Script() { return _script; }
+  // The scripted device: always in a headless run (a test may drive it), with a window only for
+  // --script, so plain play has no phantom gamepad. Null otherwise.
+  input::ScriptedInput* Script() { return _script.get(); }
   // Null in a headless run.
   input::EventPump* Events() { return _events.get(); }
   // What a headless run would have drawn; null with a window.
@@ -78,7 +80,7 @@ class GameHost {
   core::Application _app;
   std::unique_ptr<render::Window> _window;
   std::unique_ptr<input::EventPump> _events;
-  input::ScriptedInput _script;
+  std::unique_ptr<input::ScriptedInput> _script;
   std::unique_ptr<render::RenderBackend> _backend;
   render::NullBackend* _nullBackend = nullptr;  // _backend, in a headless run
   render::TextureBank _textures;
@@ -88,6 +90,7 @@ class GameHost {
   std::unique_ptr<audio::AudioSystem> _audio;
   std::optional<std::int64_t> _frameLimit;
   std::int64_t _framesDrawn = 0;
+  bool _screenshotSaved = false;
   bool _screenshotFailed = false;
 };
 

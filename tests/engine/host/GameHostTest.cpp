@@ -62,7 +62,10 @@ class GameHostTest : public ::testing::Test {
     ecs::SystemRegistry::Instance().Clear();
     ecs::SystemRegistry::Instance().Add<WatchSystem>();
   }
-  void TearDown() override { ecs::SystemRegistry::Instance().Clear(); }
+  void TearDown() override {
+    ecs::SystemRegistry::Instance().Clear();
+    ecs::JobThreads::SetCount(0);
+  }
 
   std::string WriteScript(const std::string& text) {
     // Tests run side by side as separate processes: one file each.
@@ -74,7 +77,10 @@ class GameHostTest : public ::testing::Test {
 };
 
 TEST_F(GameHostTest, AHeadlessRunUpdatesTheWorldAndDrawsItsEntities) {
-  host::GameHost gameHost(Headless(5), Paths());
+  core::AppConfig config = Headless(5);
+  config.threads = 2;
+  host::GameHost gameHost(config, Paths());
+  EXPECT_EQ(ecs::JobThreads::Count(), 2);
   ASSERT_TRUE(gameHost.IsHeadless());
   EXPECT_EQ(&host::GameHost::Current(), &gameHost);
   scene::SceneManager::Register(0, "Probe", [](scene::Scene&) { scene::GameObject::Create("gui").AddComponent<GuiProbe>(); });
@@ -124,7 +130,8 @@ TEST_F(GameHostTest, AScriptFeedsTheDevicesFromItsFrame) {
   host::GameHost gameHost(config, Paths());
   gameHost.Run();
   EXPECT_TRUE(seen.keyDDown);
-  EXPECT_TRUE(gameHost.Script().TimelineFinished());
+  ASSERT_NE(gameHost.Script(), nullptr);
+  EXPECT_TRUE(gameHost.Script()->TimelineFinished());
 }
 
 TEST_F(GameHostTest, BadStartUpInputIsNamedAndLeavesNoHostBehind) {
@@ -212,6 +219,7 @@ void DrawFieldAndHearTheWindow() {
   Push(SDL_APP_DIDENTERFOREGROUND);
   PushResize(700, 800);
 
+  EXPECT_EQ(gameHost.Script(), nullptr) << "no phantom gamepad without a script";
   EXPECT_EQ(gameHost.Run(), 0);
   EXPECT_EQ(seen.worldDeltas.size(), 3u);
   EXPECT_EQ(lowMemory, 1);
@@ -222,12 +230,17 @@ void DrawFieldAndHearTheWindow() {
   core::Platform::PauseChanged().Unsubscribe(pauseToken);
 }
 
-void CloseTheWindowToQuit() {
+// With a script, a windowed run reads the devices, then the script; the window can still end it.
+void ScriptAndCloseTheWindow(const std::string& script) {
   support::PinGlDriver();
-  host::GameHost gameHost(core::AppConfig{}, Paths());
+  core::AppConfig config;
+  config.script = script;
+  host::GameHost gameHost(config, Paths());
+  ASSERT_NE(gameHost.Script(), nullptr);
   Push(SDL_QUIT);
   EXPECT_EQ(gameHost.Run(), 0);
   EXPECT_EQ(seen.worldDeltas.size(), 1u) << "the frame that read the quit is the last";
+  EXPECT_TRUE(seen.keyDDown) << "the script's first frame was applied";
 }
 
 TEST_F(GameHostTest, AWindowedRunShowsTheEntitiesInItsScreenshot) {
@@ -247,9 +260,9 @@ TEST_F(GameHostTest, AWindowedRunShowsTheEntitiesInItsScreenshot) {
   EXPECT_EQ(support::PixelOf(*shot, 273, 483), (support::Rgb{0xf6, 0xc9, 0xa0}));
 }
 
-TEST_F(GameHostTest, ClosingTheWindowEndsTheRun) {
+TEST_F(GameHostTest, AWindowedRunFollowsItsScriptUntilTheWindowCloses) {
   if (InWindowChild()) {
-    CloseTheWindowToQuit();
+    ScriptAndCloseTheWindow(WriteScript("0 key d down\n"));
     return;
   }
   if (!RunThisTestWithDisplay()) GTEST_SKIP() << "no DISPLAY and no xvfb-run: cannot open a window";
