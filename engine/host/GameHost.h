@@ -38,8 +38,9 @@ struct HostPaths {
 
 class GameHost {
  public:
-  // Throws when the window cannot open or a data file or the input script is bad; the message
-  // names the file.
+  // Starts a new run: the frame clock from zero, the job-thread limit, the scene folder. Throws
+  // when the window cannot open or a data file or the input script is bad; the message names the
+  // file.
   GameHost(const core::AppConfig& config, HostPaths paths);
   // Scene objects first, then the entity world, sound, drawing, the window and SDL itself.
   ~GameHost();
