@@ -1,5 +1,4 @@
-// Start-up of the game: flags, the shared random seed, the frame loop and its modules.
-#include <csignal>
+// Start-up of the game: flags, the shared random seed, the stored settings, then the host's loop.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -7,12 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Application.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
-#include "engine/scene/SceneLoop.h"
+#include "engine/host/GameHost.h"
 #include "engine/settings/SharedSettings.h"
 
 namespace {
@@ -21,10 +19,6 @@ constexpr const char* APP_VERSION = "0.1.0";
 constexpr std::string_view PROGRAM = "harvest_horde";
 constexpr const char* ORGANISATION = "HarvestHordeStudio";
 constexpr const char* APPLICATION = "HarvestHorde";
-
-volatile std::sig_atomic_t interrupted = 0;
-
-void OnInterrupt(int) { interrupted = 1; }
 
 }  // namespace
 
@@ -48,17 +42,9 @@ int main(int argc, char** argv) {
   settings::OpenShared(config.prefDir.empty() ? settings::Settings::UserDataFolder(ORGANISATION, APPLICATION)
                                               : std::filesystem::path(config.prefDir));
 
-  // Until the window exists, the windowed run is the headless loop on the wall clock.
-  core::Application app(config.headless ? core::FrameClock::Fixed : core::FrameClock::Measured);
-  std::signal(SIGINT, OnInterrupt);
-  std::signal(SIGTERM, OnInterrupt);
-  app.AddStep(core::FrameStep::ReadDevices, [&app] {
-    if (interrupted) app.RequestQuit();
-  });
-  scene::SceneLoop::Attach(app);
-
   try {
-    return app.Run(config.frames);
+    host::GameHost gameHost(config, {HH_DATA_DIR, HH_FONT_FILE});
+    return gameHost.Run();
   } catch (const std::exception& e) {
     core::Log::Error("The game stopped: {}", e.what());
     return 1;

@@ -37,22 +37,50 @@ AppConfig CommandLine::Parse(const std::vector<std::string_view>& args) {
     } else if (flag == "--pref-dir") {
       config.prefDir = std::string(ValueOf(args, i));
       if (config.prefDir.empty()) throw CommandLineError("--pref-dir needs a folder");
+    } else if (flag == "--screenshot") {
+      config.screenshot = std::string(ValueOf(args, i));
+      if (config.screenshot.empty()) throw CommandLineError("--screenshot needs a file");
+    } else if (flag == "--script") {
+      config.script = std::string(ValueOf(args, i));
+      if (config.script.empty()) throw CommandLineError("--script needs a file");
+    } else if (flag == "--threads") {
+      const auto threads = NumberOf<int>(flag, ValueOf(args, i));
+      if (threads < 1) throw CommandLineError("--threads needs 1 or more, got " + std::to_string(threads));
+      config.threads = threads;
     } else if (flag == "--help" || flag == "-h") {
       config.showHelp = true;
     } else {
       throw CommandLineError("unknown flag '" + std::string(flag) + "'");
     }
   }
+  // A headless run draws into nothing, so there would be no pixels to save.
+  if (!config.screenshot.empty() && config.headless) {
+    throw CommandLineError("--screenshot needs a window; it cannot be used with --headless");
+  }
+  if (!config.screenshot.empty() && config.frames == 0) {
+    throw CommandLineError("--screenshot needs at least one frame, got --frames 0");
+  }
   return config;
+}
+
+std::optional<std::int64_t> AppConfig::FrameLimit() const {
+  if (frames) return frames;
+  if (!screenshot.empty()) return CommandLine::SCREENSHOT_FRAMES;
+  return std::nullopt;
 }
 
 std::string CommandLine::Usage(std::string_view program) {
   return "usage: " + std::string(program) +
-         " [--headless] [--frames N] [--seed N] [--pref-dir DIR]\n"
-         "  --headless      no window, no sound, fixed frame time\n"
-         "  --frames N      stop after N frames\n"
-         "  --seed N        seed of the shared random source\n"
-         "  --pref-dir DIR  folder of the stored settings\n";
+         " [--headless] [--frames N] [--seed N] [--pref-dir DIR] [--screenshot FILE]"
+         " [--script FILE] [--threads N]\n"
+         "  --headless         no window, no sound, fixed frame time\n"
+         "  --frames N         stop after N frames\n"
+         "  --seed N           seed of the shared random source\n"
+         "  --pref-dir DIR     folder of the stored settings\n"
+         "  --screenshot FILE  save the last frame as PNG (after 60 frames without --frames);\n"
+         "                     needs a window\n"
+         "  --script FILE      play an input timeline, one input a line\n"
+         "  --threads N        job threads, the main thread included\n";
 }
 
 }  // namespace core

@@ -1,9 +1,6 @@
 #include "engine/core/CommandLine.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -13,17 +10,34 @@ using core::CommandLineError;
 
 TEST(CommandLineTest, ReadsEveryFlag) {
   const core::AppConfig config =
-      CommandLine::Parse({"--headless", "--frames", "600", "--seed", "18446744073709551615", "--pref-dir", "/tmp/p"});
+      CommandLine::Parse({"--headless", "--frames", "600", "--seed", "18446744073709551615", "--pref-dir", "/tmp/p",
+                          "--script", "run.input", "--threads", "3"});
   EXPECT_TRUE(config.headless);
   EXPECT_EQ(config.frames, 600);
   EXPECT_EQ(config.seed, 18446744073709551615ull);
   EXPECT_EQ(config.prefDir, "/tmp/p");
+  EXPECT_EQ(config.script, "run.input");
+  EXPECT_EQ(config.threads, 3);
+  EXPECT_EQ(config.FrameLimit(), 600);
 
   const core::AppConfig defaults = CommandLine::Parse({});
   EXPECT_FALSE(defaults.headless);
   EXPECT_FALSE(defaults.frames.has_value());
   EXPECT_FALSE(defaults.seed.has_value());
   EXPECT_TRUE(defaults.prefDir.empty());
+  EXPECT_TRUE(defaults.screenshot.empty());
+  EXPECT_TRUE(defaults.script.empty());
+  EXPECT_FALSE(defaults.threads.has_value());
+  EXPECT_FALSE(defaults.FrameLimit().has_value()) << "without --frames the game runs until it quits";
+}
+
+TEST(CommandLineTest, AScreenshotEndsTheRunAtItsFrame) {
+  const core::AppConfig counted = CommandLine::Parse({"--screenshot", "a.png", "--frames", "30"});
+  EXPECT_EQ(counted.screenshot, "a.png");
+  EXPECT_EQ(counted.FrameLimit(), 30);
+
+  const core::AppConfig uncounted = CommandLine::Parse({"--screenshot", "a.png"});
+  EXPECT_EQ(uncounted.FrameLimit(), CommandLine::SCREENSHOT_FRAMES);
 }
 
 TEST(CommandLineTest, BadFlagsAreNamedInTheError) {
@@ -38,6 +52,14 @@ TEST(CommandLineTest, BadFlagsAreNamedInTheError) {
       {{"--frames", "-3"}, "--frames needs 0 or more, got -3"},
       {{"--seed", "-1"}, "--seed needs a whole number, got '-1'"},
       {{"--pref-dir", ""}, "--pref-dir needs a folder"},
+      {{"--screenshot"}, "--screenshot needs a value"},
+      {{"--screenshot", ""}, "--screenshot needs a file"},
+      {{"--script", ""}, "--script needs a file"},
+      {{"--threads", "0"}, "--threads needs 1 or more, got 0"},
+      {{"--threads", "many"}, "--threads needs a whole number, got 'many'"},
+      {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window; it cannot be used with --headless"},
+      {{"--screenshot", "a.png", "--headless"}, "--screenshot needs a window; it cannot be used with --headless"},
+      {{"--screenshot", "a.png", "--frames", "0"}, "--screenshot needs at least one frame, got --frames 0"},
   };
   for (const auto& c : cases) {
     try {
@@ -47,38 +69,6 @@ TEST(CommandLineTest, BadFlagsAreNamedInTheError) {
       EXPECT_EQ(e.what(), c.message);
     }
   }
-}
-
-}  // namespace
-
-namespace {
-
-struct Outcome {
-  int exitCode;
-  std::string output;
-};
-
-Outcome RunGame(const std::string& args) {
-  const std::string command = std::string(HH_GAME_EXE) + " " + args + " 2>&1";
-  Outcome outcome{-1, {}};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return outcome;
-  char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, pipe)) outcome.output += buffer;
-  const int status = pclose(pipe);
-  outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
-}
-
-TEST(ExecutableTest, RunsHeadlessFramesAndRefusesUnknownFlags) {
-  const Outcome run = RunGame("--headless --frames 3 --seed 9 --pref-dir /tmp/hh-prefs");
-  EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(run.output.find("seed 9"), std::string::npos) << run.output;
-
-  const Outcome bad = RunGame("--headless --speed 2");
-  EXPECT_EQ(bad.exitCode, 2);
-  EXPECT_NE(bad.output.find("unknown flag '--speed'"), std::string::npos) << bad.output;
-  EXPECT_NE(bad.output.find("usage:"), std::string::npos);
 }
 
 }  // namespace

@@ -1,17 +1,8 @@
-// Opens a real window, draws the preview scene and saves a screenshot. Without a display the
-// test runs itself again under xvfb-run; the drawing always happens in that child process, so
-// the child's sanitizer report (with the suppressions for X and GL drivers) decides too.
-#include <SDL_image.h>
-#include <dlfcn.h>
-#include <glob.h>
+// Opens a real window, draws the preview scene and saves a screenshot. The test runs itself again
+// as a child with a display; the drawing always happens in that child.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -19,8 +10,8 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/Window.h"
-
-extern char** environ;
+#include "support/DisplayProcess.h"
+#include "support/PngPixels.h"
 
 namespace render {
 namespace {
@@ -30,28 +21,6 @@ constexpr const char* TEST_NAME = "WindowSmokeTest.DrawsSpritesAndTextIntoAScree
 
 std::string ScreenshotPath() { return ::testing::TempDir() + "render_window_smoke.png"; }
 std::string SquareScreenshotPath() { return ::testing::TempDir() + "render_window_square.png"; }
-
-bool OnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "/usr/bin:/bin";
-  for (std::size_t start = 0; start <= dirs.size();) {
-    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-    if (access((dirs.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
-// SDL loads the GL driver itself and unloads it at exit, before the leak check, which then
-// cannot name it and so cannot apply its suppressions. Pinning it keeps its name.
-void PinGlDriver() {
-  dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_NODELETE);
-  glob_t drivers{};
-  if (glob("/usr/lib/*/dri/swrast_dri.so", 0, nullptr, &drivers) == 0) {
-    for (std::size_t i = 0; i < drivers.gl_pathc; ++i) dlopen(drivers.gl_pathv[i], RTLD_NOW | RTLD_NODELETE);
-  }
-  globfree(&drivers);
-}
 
 bool WaitForOutputSize(SDL_Renderer* renderer, int width, int height) {
   for (int tries = 0; tries < 200; ++tries) {
@@ -66,7 +35,7 @@ bool WaitForOutputSize(SDL_Renderer* renderer, int width, int height) {
 
 // What the child really does: draw a frame and save it, then again in a square window.
 void DrawAndSave(const std::string& png, const std::string& squarePng) {
-  PinGlDriver();
+  support::PinGlDriver();
   WindowSettings settings;
   settings.hidden = false;
   settings.vsync = false;
@@ -102,49 +71,6 @@ void DrawAndSave(const std::string& png, const std::string& squarePng) {
   renderer.Present();
 }
 
-std::vector<std::string> ChildEnvironment() {
-  std::vector<std::string> env;
-  bool hasLsan = false;
-  for (char** e = environ; *e; ++e) {
-    env.emplace_back(*e);
-    hasLsan = hasLsan || env.back().starts_with("LSAN_OPTIONS=");
-  }
-  env.push_back(std::string(CHILD_FLAG) + "=1");
-  if (!hasLsan) {
-    const auto suppressions = std::filesystem::path(HH_DATA_DIR).parent_path() / "tests" / "lsan.supp";
-    env.push_back("LSAN_OPTIONS=suppressions=" + suppressions.string() + ":print_suppressions=0");
-  }
-  return env;
-}
-
-SDL_Surface* LoadRgba(const std::string& png) {
-  SDL_Surface* loaded = IMG_Load(png.c_str());
-  if (!loaded) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  return rgba;
-}
-
-std::array<int, 3> PixelOf(const SDL_Surface* surface, int x, int y) {
-  const auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
-  return {p[0], p[1], p[2]};
-}
-
-int RunChild(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  std::vector<std::string> env = ChildEnvironment();
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST(WindowSmokeTest, DrawsSpritesAndTextIntoAScreenshot) {
   const std::string png = ScreenshotPath();
   if (std::getenv(CHILD_FLAG)) {
@@ -152,58 +78,47 @@ TEST(WindowSmokeTest, DrawsSpritesAndTextIntoAScreenshot) {
     return;
   }
 
-  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  const std::string filter = std::string("--gtest_filter=") + TEST_NAME;
-  std::vector<std::string> command;
-  const char* display = std::getenv("DISPLAY");
-  if (display && *display) {
-    command = {self, filter};
-  } else if (OnPath("xvfb-run")) {
-    command = {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", self, filter};
-  } else {
-    GTEST_SKIP() << "no DISPLAY and no xvfb-run: cannot open a window";
-  }
+  const std::vector<std::string> command =
+      support::WithDisplay({support::SelfPath(), std::string("--gtest_filter=") + TEST_NAME});
+  if (command.empty()) GTEST_SKIP() << "no DISPLAY and no xvfb-run: cannot open a window";
   std::filesystem::remove(png);
   std::filesystem::remove(SquareScreenshotPath());
-  ASSERT_EQ(RunChild(command), 0) << "the drawing child failed; see its output above";
+  ASSERT_EQ(support::RunProcess(command, {std::string(CHILD_FLAG) + "=1"}), 0)
+      << "the drawing child failed; see its output above";
 
-  SDL_Surface* shot = LoadRgba(png);
+  const support::Surface shot = support::LoadRgba(png);
   ASSERT_NE(shot, nullptr) << IMG_GetError();
   EXPECT_EQ(shot->w, 540);
   EXPECT_EQ(shot->h, 960);
-  auto pixel = [&](int x, int y) { return PixelOf(shot, x, y); };
-  std::set<std::array<int, 3>> colours;
+  auto pixel = [&](int x, int y) { return support::PixelOf(*shot, x, y); };
   int white = 0;
   for (int y = 0; y < shot->h; y += 2) {
     for (int x = 0; x < shot->w; x += 2) {
       const auto c = pixel(x, y);
-      colours.insert(c);
       white += c[0] > 240 && c[1] > 240 && c[2] > 240;
     }
   }
-  EXPECT_GT(colours.size(), 20u) << "the frame looks blank";
+  EXPECT_GT(support::ColoursOf(*shot).size(), 20u) << "the frame looks blank";
   EXPECT_GT(white, 200) << "no white text or flash";
   // The gardener's face, upright and at the centre: pixel (8, 8) of his sprite is skin.
-  EXPECT_EQ(pixel(273, 483), (std::array<int, 3>{0xf6, 0xc9, 0xa0}));
+  EXPECT_EQ(pixel(273, 483), (support::Rgb{0xf6, 0xc9, 0xa0}));
   // The frame-rate readout is white near its top-left corner.
   int readout = 0;
   for (int y = 50; y < 110; ++y) {
     for (int x = 50; x < 120; ++x) readout += pixel(x, y)[0] > 240 && pixel(x, y)[2] > 240;
   }
   EXPECT_GT(readout, 50);
-  SDL_FreeSurface(shot);
 
   // A square window keeps the portrait picture whole, scaled down between two side bars.
-  SDL_Surface* square = LoadRgba(SquareScreenshotPath());
+  const support::Surface square = support::LoadRgba(SquareScreenshotPath());
   ASSERT_NE(square, nullptr) << IMG_GetError();
   EXPECT_EQ(square->w, 900);
   EXPECT_EQ(square->h, 900);
-  const std::array<int, 3> bar = {0, 0, 0};
-  EXPECT_EQ(PixelOf(square, 10, 450), bar);
-  EXPECT_EQ(PixelOf(square, 889, 450), bar);
-  EXPECT_EQ(PixelOf(square, 453, 453), (std::array<int, 3>{0xf6, 0xc9, 0xa0})) << "the gardener stays centred";
-  EXPECT_NE(PixelOf(square, 260, 450), bar) << "grass just inside the picture";
-  SDL_FreeSurface(square);
+  const support::Rgb bar = {0, 0, 0};
+  EXPECT_EQ(support::PixelOf(*square, 10, 450), bar);
+  EXPECT_EQ(support::PixelOf(*square, 889, 450), bar);
+  EXPECT_EQ(support::PixelOf(*square, 453, 453), (support::Rgb{0xf6, 0xc9, 0xa0})) << "the gardener stays centred";
+  EXPECT_NE(support::PixelOf(*square, 260, 450), bar) << "grass just inside the picture";
 }
 
 }  // namespace

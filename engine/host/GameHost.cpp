@@ -1,0 +1,161 @@
+#include "engine/host/GameHost.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Time.h"
+#include "engine/ecs/ComposeTransforms.h"
+#include "engine/ecs/DefaultWorld.h"
+#include "engine/ecs/JobThreads.h"
+#include "engine/ecs/SceneLoader.h"
+#include "engine/host/InterruptSignal.h"
+#include "engine/render/DrawEntities.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/scene/SceneLoop.h"
+#include "engine/services/Vibration.h"
+#include "engine/services/VibrationLocal.h"
+
+namespace host {
+namespace {
+
+GameHost* current = nullptr;
+
+}  // namespace
+
+GameHost::GameHost(const core::AppConfig& config, HostPaths paths)
+    : _config(config),
+      _paths(std::move(paths)),
+      _app(config.headless ? core::FrameClock::Fixed : core::FrameClock::Measured),
+      _frameLimit(config.FrameLimit()) {
+  if (current != nullptr) throw std::logic_error("a game host is already running");
+  if (_config.headless || !_config.script.empty()) _script = std::make_unique<input::ScriptedInput>();
+  if (!_config.script.empty()) _script->Play(input::InputTimeline::Load(_config.script));
+  if (_config.threads) ecs::JobThreads::SetCount(*_config.threads);
+  core::Time::Reset();
+  ecs::SceneLoader::SetDataFolder(_paths.dataFolder);
+
+  const render::WindowSettings windowSettings;
+  if (_config.headless) {
+    auto nullBackend = std::make_unique<render::NullBackend>();
+    _nullBackend = nullBackend.get();
+    _backend = std::move(nullBackend);
+    core::Platform::SetScreenSize(windowSettings.logicalWidth, windowSettings.logicalHeight);
+  } else {
+    OpenWindow();
+  }
+  _sprites = std::make_unique<render::SpriteRegistry>(_textures);
+  _sprites->LoadFolder(_paths.dataFolder / "Sprites");
+  _fonts = std::make_unique<render::FontLibrary>(_paths.fontFile, _textures);
+  _renderer = std::make_unique<render::Renderer>(*_backend, _textures, _fonts.get());
+  _audio = std::make_unique<audio::AudioSystem>(_config.headless ? audio::AudioDeviceKind::Null
+                                                                 : audio::AudioDeviceKind::Sdl,
+                                                _paths.dataFolder / "Audio");
+
+  InterruptSignal::Clear();
+  InterruptSignal::Install();
+  scene::SceneLoop::Attach(_app);
+  AddFrameSteps();
+  // Last, so nothing keeps the pump if the set-up above throws.
+  if (_events) services::SetVibration(std::make_unique<services::VibrationLocal>(_events.get()));
+  current = this;
+}
+
+GameHost::~GameHost() {
+  current = nullptr;
+  scene::SceneLoop::Reset();
+  ecs::DefaultWorld::Destroy();
+  services::SetVibration(nullptr);
+  _audio.reset();
+  _renderer.reset();
+  _fonts.reset();
+  _sprites.reset();
+  _backend.reset();
+  _events.reset();
+  _script.reset();
+  _window.reset();
+  SDL_Quit();
+}
+
+GameHost& GameHost::Current() {
+  if (current == nullptr) throw std::logic_error("no game host is running");
+  return *current;
+}
+
+bool GameHost::Exists() { return current != nullptr; }
+
+void GameHost::OpenWindow() {
+  _window = std::make_unique<render::Window>();
+  _backend = std::make_unique<render::SdlBackend>(_window->Renderer());
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(_window->Handle(), &width, &height);
+  core::Platform::SetScreenSize(width, height);
+  _events = std::make_unique<input::EventPump>();
+  ListenToEvents();
+}
+
+void GameHost::ListenToEvents() {
+  _events->onQuit.Add([this] { _app.RequestQuit(); });
+  _events->onWindowResized.Add([](int width, int height) { core::Platform::SetScreenSize(width, height); });
+  _events->onAppEvent.Add([this](input::AppEvent event) {
+    switch (event) {
+      case input::AppEvent::Terminating: _app.RequestQuit(); break;
+      case input::AppEvent::LowMemory: core::Platform::LowMemory().Invoke(); break;
+      case input::AppEvent::WillEnterBackground: core::Platform::PauseChanged().Invoke(true); break;
+      case input::AppEvent::DidEnterForeground: core::Platform::PauseChanged().Invoke(false); break;
+      case input::AppEvent::DidEnterBackground:
+      case input::AppEvent::WillEnterForeground: break;
+    }
+  });
+}
+
+void GameHost::AddFrameSteps() {
+  _app.AddStep(core::FrameStep::ReadDevices, [this] { ReadDevices(); });
+  _app.AddStep(core::FrameStep::World, [] { ecs::DefaultWorld::Get().Update(core::Time::DeltaTime()); });
+  _app.AddStep(core::FrameStep::Present, [this] { Present(); });
+}
+
+void GameHost::ReadDevices() {
+  if (InterruptSignal::Raised()) _app.RequestQuit();
+  if (_events) {
+    _events->Pump();
+    if (_script) _script->ApplyFrame();
+  } else {
+    _script->ReadFrame();
+  }
+}
+
+void GameHost::Present() {
+  ecs::World& world = ecs::DefaultWorld::Get();
+  ecs::ComposeTransforms(world);
+  render::DrawEntities(world, *_renderer, core::Time::DeltaTime());
+  scene::SceneLoop::GUI();
+  _renderer->Render();
+  ++_framesDrawn;
+  SaveScreenshotIfDue();
+  _renderer->Present();
+  _audio->Update(core::Time::UnscaledDeltaTime());
+}
+
+void GameHost::SaveScreenshotIfDue() {
+  if (_config.screenshot.empty() || !_window || _framesDrawn != _frameLimit) return;
+  _screenshotSaved = _window->SaveScreenshot(_config.screenshot);
+  if (_screenshotSaved) {
+    core::Log::Info("Screenshot of frame {} saved to {}", _framesDrawn, _config.screenshot);
+  } else {
+    _screenshotFailed = true;
+  }
+}
+
+int GameHost::Run() {
+  const int code = _app.Run(_frameLimit);
+  if (!_config.screenshot.empty() && !_screenshotSaved && !_screenshotFailed) {
+    core::Log::Warning("No screenshot: the run ended after {} frames, before frame {}", _framesDrawn, *_frameLimit);
+  }
+  return _screenshotFailed ? 1 : code;
+}
+
+}  // namespace host

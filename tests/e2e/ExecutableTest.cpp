@@ -1,0 +1,112 @@
+// The built program, run as a player or a script would run it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "support/DisplayProcess.h"
+#include "support/PngPixels.h"
+
+namespace {
+
+struct Outcome {
+  int exitCode;
+  std::string output;
+};
+
+// Tests run side by side as separate processes, so each names its files after itself.
+std::string TempPath(const std::string& name) {
+  return ::testing::TempDir() + "e2e_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
+}
+
+Outcome RunGame(std::vector<std::string> args, const std::vector<std::string>& extraEnv = {}, bool withDisplay = false) {
+  args.insert(args.begin(), HH_GAME_EXE);
+  if (withDisplay) args = support::WithDisplay(args);
+  const std::string log = TempPath("output.txt");
+  Outcome outcome{support::RunProcess(args, extraEnv, log), {}};
+  std::ifstream in(log);
+  outcome.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return outcome;
+}
+
+bool Mentions(const Outcome& outcome, const std::string& text) { return outcome.output.find(text) != std::string::npos; }
+
+TEST(ExecutableTest, AHeadlessRunPlaysItsFramesAndEndsCleanly) {
+  const std::string prefs = TempPath("prefs");
+  std::filesystem::remove_all(prefs);
+  const Outcome run = RunGame({"--headless", "--frames", "120", "--seed", "1", "--pref-dir", prefs, "--threads", "2"});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(Mentions(run, "headless, seed 1")) << run.output;
+}
+
+TEST(ExecutableTest, BadFlagsExitWithTheReasonAndTheUsage) {
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"--headless", "--speed", "2"}, "unknown flag '--speed'"},
+      {{"--frames", "ten"}, "--frames needs a whole number, got 'ten'"},
+      {{"--headless", "--screenshot", "x.png"}, "--screenshot needs a window"},
+      {{"--threads", "0"}, "--threads needs 1 or more"},
+  };
+  for (const auto& c : cases) {
+    const Outcome bad = RunGame(c.args);
+    EXPECT_EQ(bad.exitCode, 2) << c.message;
+    EXPECT_TRUE(Mentions(bad, c.message)) << bad.output;
+    EXPECT_TRUE(Mentions(bad, "usage:")) << bad.output;
+  }
+}
+
+TEST(ExecutableTest, AScriptIsPlayedAndABadOneStopsTheStartNamingItsLine) {
+  const std::string script = TempPath("walk.input");
+  std::ofstream(script) << "0 key d down\n30 key d up\n40 stick 0.5 -0.25\n";
+  const Outcome good = RunGame({"--headless", "--frames", "60", "--script", script});
+  EXPECT_EQ(good.exitCode, 0) << good.output;
+
+  const std::string broken = TempPath("broken.input");
+  std::ofstream(broken) << "0 key d down\n10 key nope down\n";
+  const Outcome bad = RunGame({"--headless", "--frames", "60", "--script", broken});
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_TRUE(Mentions(bad, "broken.input:2")) << bad.output;
+
+  const Outcome missing = RunGame({"--headless", "--script", TempPath("none.input")});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_TRUE(Mentions(missing, "none.input")) << missing.output;
+}
+
+// The software path keeps the GL driver out of the process, so the leak check of the whole
+// program stays on; the GL path is drawn by the host and render tests.
+const std::vector<std::string> SOFTWARE_WINDOW = {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"};
+
+TEST(ExecutableTest, AWindowedRunSavesItsLastFrameAndGoesOnWithoutSound) {
+  if (support::WithDisplay({"true"}).empty()) GTEST_SKIP() << "no DISPLAY and no xvfb-run: cannot open a window";
+  const std::string shot = TempPath("shot.png");
+  std::filesystem::remove(shot);
+  std::vector<std::string> env = SOFTWARE_WINDOW;
+  env.push_back("SDL_AUDIODRIVER=no-such-driver");  // as on a machine without a sound card
+  const Outcome run = RunGame({"--frames", "30", "--screenshot", shot, "--pref-dir", TempPath("prefs")}, env, true);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(Mentions(run, "playing without sound")) << run.output;
+  EXPECT_TRUE(Mentions(run, "Screenshot of frame 30")) << run.output;
+
+  const support::Surface png = support::LoadRgba(shot);
+  ASSERT_NE(png, nullptr) << IMG_GetError();
+  EXPECT_EQ(png->w, 540);
+  EXPECT_EQ(png->h, 960);
+  // The picture area is drawn (the clear colour at least), not left black.
+  EXPECT_NE(support::PixelOf(*png, 270, 480), (support::Rgb{0, 0, 0}));
+}
+
+TEST(ExecutableTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  if (support::WithDisplay({"true"}).empty()) GTEST_SKIP() << "no DISPLAY and no xvfb-run: cannot open a window";
+  const Outcome run = RunGame({"--frames", "2", "--screenshot", "/no-such-folder/shot.png", "--pref-dir",
+                               TempPath("prefs")},
+                              SOFTWARE_WINDOW, true);
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(Mentions(run, "/no-such-folder/shot.png")) << run.output;
+}
+
+}  // namespace
