@@ -98,9 +98,9 @@ void GameHost::OpenWindow() {
 }
 
 void GameHost::ListenToEvents() {
-  _events->onQuit.Add([this] { _app.RequestQuit(); });
-  _events->onWindowResized.Add([](int width, int height) { core::Platform::SetScreenSize(width, height); });
-  _events->onAppEvent.Add([this](input::AppEvent event) {
+  _events->onQuit.Subscribe([this] { _app.RequestQuit(); });
+  _events->onWindowResized.Subscribe([](int width, int height) { core::Platform::SetScreenSize(width, height); });
+  _events->onAppEvent.Subscribe([this](input::AppEvent event) {
     switch (event) {
       case input::AppEvent::Terminating: _app.RequestQuit(); break;
       case input::AppEvent::LowMemory: core::Platform::LowMemory().Invoke(); break;
