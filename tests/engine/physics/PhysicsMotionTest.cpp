@@ -30,27 +30,43 @@ TEST(PhysicsMotionTest, AZeroInverseInertiaLocksRotationAgainstSpinAndContacts) 
   struct Case {
     const char* name;
     float inverseInertia;
+    bool lockAfterFirstFrame;  // as a unit's first update does
     bool turns;
   };
-  for (const Case c : {Case{"free", 2.0f, true}, Case{"locked", 0.0f, false}}) {
+  const Case cases[] = {{"free", 2.0f, false, true}, {"locked", 0.0f, false, false}, {"locked later", 2.0f, true, false}};
+  for (const Case& c : cases) {
     PhysicsScene scene;
     const Entity spinner = scene.Dynamic(float2(0.0f), PhysicsCollider::Box(float2(0.5f, 0.5f)));
-    scene.Transform(spinner).rotation = math::FacingLeft();
     scene.world.GetComponent<PhysicsMass>(spinner).inverseInertia = float3(0.0f, 0.0f, c.inverseInertia);
     scene.Velocity(spinner).angular = float3(0.0f, 0.0f, 3.0f);
     // Struck off-centre by a body coming from the left.
     const Entity striker = scene.Dynamic(float2(-3.0f, 0.4f), PhysicsCollider::Circle(0.2f));
     scene.Velocity(striker).linear = float3(20.0f, 0.0f, 0.0f);
+    scene.Frame();
+    if (c.lockAfterFirstFrame) {
+      scene.world.GetComponent<PhysicsMass>(spinner).inverseInertia = float3(0.0f);
+      scene.Velocity(spinner).angular = float3(0.0f);
+    }
+    const quaternion before = scene.Transform(spinner).rotation;
     for (int i = 0; i < 20; ++i) scene.Frame();
 
     const quaternion rotation = scene.Transform(spinner).rotation;
-    EXPECT_EQ(rotation != math::FacingLeft(), c.turns) << c.name;
+    EXPECT_EQ(rotation != before, c.turns) << c.name;
     EXPECT_EQ(scene.Velocity(spinner).angular.z != 0.0f, c.turns) << c.name;
-    if (!c.turns) {
-      EXPECT_EQ(rotation, math::FacingLeft()) << c.name;
-    }
     EXPECT_GT(scene.Transform(spinner).position.x, 0.0f) << c.name << ": the strike pushes it";
   }
+}
+
+TEST(PhysicsMotionTest, ALockedBodyKeepsTheFacingItsTransformWasGiven) {
+  PhysicsScene scene;
+  const Entity e = scene.Dynamic(float2(0.0f), PhysicsCollider::Circle(0.5f));
+  scene.world.GetComponent<PhysicsMass>(e).inverseInertia = float3(0.0f);
+  scene.Velocity(e).linear = float3(-2.0f, 0.0f, 0.0f);
+  scene.Frame();
+  scene.Transform(e).rotation = math::FacingLeft();
+  scene.Frame();
+  EXPECT_EQ(scene.Transform(e).rotation, math::FacingLeft());
+  EXPECT_NEAR(scene.Transform(e).position.x, -4.0f * PhysicsScene::STEP, 1e-5f);
 }
 
 TEST(PhysicsMotionTest, MovingADynamicBodysTransformTeleportsIt) {
