@@ -1,7 +1,7 @@
 #include "Gameplay/Scripts/Systems/Base/GameControlSystem.h"
 
 #include "Gameplay/Scripts/Components/PlayerProperties.h"
-#include "Gameplay/Scripts/Systems/Base/RunPlayer.h"
+#include "Gameplay/Scripts/Components/Aspects/PlayerAspect.h"
 #include "Gameplay/Scripts/Systems/Base/SpawnPoint.h"
 #include "Gameplay/Scripts/Tags/EXPTag.h"
 #include "Gameplay/Scripts/Tags/HealTag.h"
@@ -29,7 +29,7 @@ ecs::CommandBuffer GameControlSystem::NewCommandBuffer() {
 void GameControlSystem::OnUpdate() {
   ecs::World& world = World();
   GameControlAspect gameControl = GameControlAspect::Find(world);
-  const RunPlayer player = RunPlayer::Find(world);
+  const PlayerAspect player = PlayerAspect::Find(world);
   ecs::CommandBuffer ecb = NewCommandBuffer();
   const auto& waves = world.GetComponent<WaveDataHolder>(gameControl.Entity);
   const auto& templates = world.GetComponent<DataHolder>(gameControl.Entity);
@@ -171,7 +171,7 @@ void GameControlSystem::SpawnItem() {
 }
 
 void GameControlSystem::Revive() {
-  UnitProperties& unit = *RunPlayer::Find(World()).unit;
+  UnitProperties& unit = *PlayerAspect::Find(World()).unit;
   unit.health = unit.maxHealth;
   isEndGame = false;
 }

@@ -4,7 +4,7 @@
 
 #include "Gameplay/Scripts/Components/Aspects/GameControlAspect.h"
 #include "Gameplay/Scripts/Components/PlayerProperties.h"
-#include "Gameplay/Scripts/Systems/Base/RunPlayer.h"
+#include "Gameplay/Scripts/Components/Aspects/PlayerAspect.h"
 #include "Gameplay/Scripts/Tags/EXPCollectTag.h"
 #include "Gameplay/Scripts/Tags/EXPTag.h"
 #include "Gameplay/Scripts/Tags/HealTag.h"
@@ -41,7 +41,7 @@ void StartFlight(ecs::CommandBuffer& ecb, ecs::Entity orb, float exp) {
 void ItemAndExpSystem::OnCreate() { RequireForUpdate<PlayerProperties, GameControlProperties>(); }
 
 void ItemAndExpSystem::OnUpdate() {
-  const RunPlayer player = RunPlayer::Find(World());
+  const PlayerAspect player = PlayerAspect::Find(World());
   const float3 playerPos = player.Position();
   ecs::CommandBuffer ecb = World().GetExistingSystem<ecs::BeginSimulationCommandBufferSystem>().CreateCommandBuffer();
   MoveFlyingOrbs(playerPos, ecb);
@@ -54,7 +54,7 @@ void ItemAndExpSystem::MoveFlyingOrbs(float3 playerPos, ecs::CommandBuffer& ecb)
   ecs::World& world = World();
   const float dt = DeltaTime();
   CountExpInMap& counter = *GameControlAspect::Find(world).countExpInMap;
-  const float xpGain = RunPlayer::Find(world).player->xpGain;
+  const float xpGain = PlayerAspect::Find(world).player->xpGain;
   _collectedExp.clear();
   world.Query<EXPCollectTag, ecs::LocalTransform>().ForEach(
       [&](ecs::Entity orb, EXPCollectTag& flight, ecs::LocalTransform& transform) {
@@ -114,6 +114,6 @@ void ItemAndExpSystem::TakeAllExp(ecs::CommandBuffer& ecb) {
 }
 
 void ItemAndExpSystem::Heal() {
-  UnitProperties& unit = *RunPlayer::Find(World()).unit;
+  UnitProperties& unit = *PlayerAspect::Find(World()).unit;
   unit.Heal(HEAL_FRACTION * unit.maxHealth);
 }
