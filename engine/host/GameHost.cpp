@@ -48,6 +48,7 @@ GameHost::GameHost(const core::AppConfig& config, HostPaths paths)
   }
   _sprites = std::make_unique<render::SpriteRegistry>(_textures);
   _sprites->LoadFolder(_paths.dataFolder / "Sprites");
+  render::SpriteRegistry::SetMain(_sprites.get());
   _fonts = std::make_unique<render::FontLibrary>(_paths.fontFile, _textures);
   _renderer = std::make_unique<render::Renderer>(*_backend, _textures, _fonts.get());
   _audio = std::make_unique<audio::AudioSystem>(_config.headless ? audio::AudioDeviceKind::Null
@@ -71,6 +72,7 @@ GameHost::~GameHost() {
   _audio.reset();
   _renderer.reset();
   _fonts.reset();
+  render::SpriteRegistry::SetMain(nullptr);
   _sprites.reset();
   _backend.reset();
   _events.reset();

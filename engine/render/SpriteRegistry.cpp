@@ -10,6 +10,15 @@
 #include "engine/render/AtlasPacker.h"
 
 namespace render {
+namespace {
+
+const SpriteRegistry* mainRegistry = nullptr;
+
+}  // namespace
+
+const SpriteRegistry* SpriteRegistry::Main() { return mainRegistry; }
+
+void SpriteRegistry::SetMain(const SpriteRegistry* registry) { mainRegistry = registry; }
 
 void SpriteRegistry::LoadFolder(const std::filesystem::path& folder) {
   std::error_code error;

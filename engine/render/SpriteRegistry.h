@@ -21,6 +21,11 @@ class SpriteRegistry {
 
   explicit SpriteRegistry(TextureBank& textures) : _textures(textures) {}
 
+  // The registry the running program draws from (set by whoever owns it), for loaders that
+  // resolve sprite names; null when there is none.
+  static const SpriteRegistry* Main();
+  static void SetMain(const SpriteRegistry* registry);
+
   // Parses every "*.sprites" file of the folder (in name order) and packs them into one atlas.
   // Throws PixelArtError naming the file and line of the first fault.
   void LoadFolder(const std::filesystem::path& folder);
