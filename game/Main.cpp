@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "GameSetup.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
 
   try {
     host::GameHost gameHost(config, {HH_DATA_DIR, HH_FONT_FILE});
+    RegisterGame(config);
     return gameHost.Run();
   } catch (const std::exception& e) {
     core::Log::Error("The game stopped: {}", e.what());

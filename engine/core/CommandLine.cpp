@@ -43,6 +43,9 @@ AppConfig CommandLine::Parse(const std::vector<std::string_view>& args) {
     } else if (flag == "--script") {
       config.script = std::string(ValueOf(args, i));
       if (config.script.empty()) throw CommandLineError("--script needs a file");
+    } else if (flag == "--scene") {
+      config.scene = std::string(ValueOf(args, i));
+      if (config.scene.empty()) throw CommandLineError("--scene needs a name");
     } else if (flag == "--threads") {
       const auto threads = NumberOf<int>(flag, ValueOf(args, i));
       if (threads < 1) throw CommandLineError("--threads needs 1 or more, got " + std::to_string(threads));
@@ -72,7 +75,7 @@ std::optional<std::int64_t> AppConfig::FrameLimit() const {
 std::string CommandLine::Usage(std::string_view program) {
   return "usage: " + std::string(program) +
          " [--headless] [--frames N] [--seed N] [--pref-dir DIR] [--screenshot FILE]"
-         " [--script FILE] [--threads N]\n"
+         " [--script FILE] [--threads N] [--scene NAME]\n"
          "  --headless         no window, no sound, fixed frame time\n"
          "  --frames N         stop after N frames\n"
          "  --seed N           seed of the shared random source\n"
@@ -80,7 +83,8 @@ std::string CommandLine::Usage(std::string_view program) {
          "  --screenshot FILE  save the last frame as PNG (after 60 frames without --frames);\n"
          "                     needs a window\n"
          "  --script FILE      play an input timeline, one input a line\n"
-         "  --threads N        job threads, the main thread included\n";
+         "  --threads N        job threads, the main thread included\n"
+         "  --scene NAME       entity scene of the run, e.g. Scenes/Chapter0\n";
 }
 
 }  // namespace core

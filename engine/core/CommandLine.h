@@ -21,6 +21,9 @@ struct AppConfig {
   std::string script;
   // Job threads (the main thread included); unset means as many as the machine has.
   std::optional<int> threads;
+  // Entity scene of the run, a path under the data folder ("Scenes/Chapter0"); empty means the
+  // stored chapter's.
+  std::string scene;
   bool showHelp = false;
 
   // Frames to run: --frames, else SCREENSHOT_FRAMES when a screenshot is asked for, else no end.

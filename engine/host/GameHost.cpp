@@ -13,6 +13,7 @@
 #include "engine/ecs/SceneLoader.h"
 #include "engine/host/InterruptSignal.h"
 #include "engine/render/DrawEntities.h"
+#include "engine/render/SceneSprite.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/scene/SceneLoop.h"
 #include "engine/services/Vibration.h"
@@ -133,6 +134,7 @@ void GameHost::ReadDevices() {
 void GameHost::Present() {
   ecs::World& world = ecs::DefaultWorld::Get();
   ecs::ComposeTransforms(world);
+  render::SceneSprite::DrawAll(*_renderer);
   render::DrawEntities(world, *_renderer, core::Time::DeltaTime());
   scene::SceneLoop::GUI();
   _renderer->Render();

@@ -11,13 +11,14 @@ using core::CommandLineError;
 TEST(CommandLineTest, ReadsEveryFlag) {
   const core::AppConfig config =
       CommandLine::Parse({"--headless", "--frames", "600", "--seed", "18446744073709551615", "--pref-dir", "/tmp/p",
-                          "--script", "run.input", "--threads", "3"});
+                          "--script", "run.input", "--threads", "3", "--scene", "Scenes/Sturdy"});
   EXPECT_TRUE(config.headless);
   EXPECT_EQ(config.frames, 600);
   EXPECT_EQ(config.seed, 18446744073709551615ull);
   EXPECT_EQ(config.prefDir, "/tmp/p");
   EXPECT_EQ(config.script, "run.input");
   EXPECT_EQ(config.threads, 3);
+  EXPECT_EQ(config.scene, "Scenes/Sturdy");
   EXPECT_EQ(config.FrameLimit(), 600);
 
   const core::AppConfig defaults = CommandLine::Parse({});
@@ -28,6 +29,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_TRUE(defaults.screenshot.empty());
   EXPECT_TRUE(defaults.script.empty());
   EXPECT_FALSE(defaults.threads.has_value());
+  EXPECT_TRUE(defaults.scene.empty());
   EXPECT_FALSE(defaults.FrameLimit().has_value()) << "without --frames the game runs until it quits";
 }
 
@@ -55,6 +57,7 @@ TEST(CommandLineTest, BadFlagsAreNamedInTheError) {
       {{"--screenshot"}, "--screenshot needs a value"},
       {{"--screenshot", ""}, "--screenshot needs a file"},
       {{"--script", ""}, "--script needs a file"},
+      {{"--scene", ""}, "--scene needs a name"},
       {{"--threads", "0"}, "--threads needs 1 or more, got 0"},
       {{"--threads", "many"}, "--threads needs a whole number, got 'many'"},
       {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window; it cannot be used with --headless"},

@@ -1,0 +1,14 @@
+#include "GameSetup.h"
+
+#include "Gameplay/Scripts/Systems/Base/RegisterRunControl.h"
+#include "Scenes/GameScenes.h"
+#include "engine/ecs/SystemRegistry.h"
+#include "engine/physics/PhysicsBakers.h"
+#include "engine/physics/PhysicsStepSystem.h"
+
+void RegisterGame(const core::AppConfig& config) {
+  RegisterGameScenes(config.scene);
+  ecs::SystemRegistry::Instance().Add<physics::PhysicsStepSystem>();
+  physics::RegisterPhysicsBakers();
+  RegisterRunControl();
+}

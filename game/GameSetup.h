@@ -1,0 +1,6 @@
+#pragma once
+#include "engine/core/CommandLine.h"
+
+// Everything the game brings to the engine before the first frame: its scenes, the systems of
+// a run's world and the bakers of its entity scenes.
+void RegisterGame(const core::AppConfig& config);
