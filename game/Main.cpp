@@ -2,11 +2,13 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <vector>
 
 #include "GameSetup.h"
+#include "Report/RunReport.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
   try {
     host::GameHost gameHost(config, {HH_DATA_DIR, HH_FONT_FILE});
     RegisterGame(config);
+    std::optional<RunReport> report;
+    if (config.report) report.emplace(gameHost.App(), stdout);
     return gameHost.Run();
   } catch (const std::exception& e) {
     core::Log::Error("The game stopped: {}", e.what());

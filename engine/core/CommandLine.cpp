@@ -43,6 +43,8 @@ AppConfig CommandLine::Parse(const std::vector<std::string_view>& args) {
     } else if (flag == "--script") {
       config.script = std::string(ValueOf(args, i));
       if (config.script.empty()) throw CommandLineError("--script needs a file");
+    } else if (flag == "--report") {
+      config.report = true;
     } else if (flag == "--scene") {
       config.scene = std::string(ValueOf(args, i));
       if (config.scene.empty()) throw CommandLineError("--scene needs a name");
@@ -75,7 +77,7 @@ std::optional<std::int64_t> AppConfig::FrameLimit() const {
 std::string CommandLine::Usage(std::string_view program) {
   return "usage: " + std::string(program) +
          " [--headless] [--frames N] [--seed N] [--pref-dir DIR] [--screenshot FILE]"
-         " [--script FILE] [--threads N] [--scene NAME]\n"
+         " [--script FILE] [--threads N] [--scene NAME] [--report]\n"
          "  --headless         no window, no sound, fixed frame time\n"
          "  --frames N         stop after N frames\n"
          "  --seed N           seed of the shared random source\n"
@@ -84,7 +86,8 @@ std::string CommandLine::Usage(std::string_view program) {
          "                     needs a window\n"
          "  --script FILE      play an input timeline, one input a line\n"
          "  --threads N        job threads, the main thread included\n"
-         "  --scene NAME       entity scene of the run, e.g. Scenes/Chapter0\n";
+         "  --scene NAME       entity scene of the run, e.g. Scenes/Chapter0\n"
+         "  --report           print the run's events as JSON lines; end with its outcome\n";
 }
 
 }  // namespace core

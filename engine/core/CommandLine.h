@@ -24,6 +24,8 @@ struct AppConfig {
   // Entity scene of the run, a path under the data folder ("Scenes/Chapter0"); empty means the
   // stored chapter's.
   std::string scene;
+  // The run's events as JSON lines on standard output; the run ends with its outcome.
+  bool report = false;
   bool showHelp = false;
 
   // Frames to run: --frames, else SCREENSHOT_FRAMES when a screenshot is asked for, else no end.

@@ -11,7 +11,7 @@ using core::CommandLineError;
 TEST(CommandLineTest, ReadsEveryFlag) {
   const core::AppConfig config =
       CommandLine::Parse({"--headless", "--frames", "600", "--seed", "18446744073709551615", "--pref-dir", "/tmp/p",
-                          "--script", "run.input", "--threads", "3", "--scene", "Scenes/Sturdy"});
+                          "--script", "run.input", "--threads", "3", "--scene", "Scenes/Sturdy", "--report"});
   EXPECT_TRUE(config.headless);
   EXPECT_EQ(config.frames, 600);
   EXPECT_EQ(config.seed, 18446744073709551615ull);
@@ -19,6 +19,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_EQ(config.script, "run.input");
   EXPECT_EQ(config.threads, 3);
   EXPECT_EQ(config.scene, "Scenes/Sturdy");
+  EXPECT_TRUE(config.report);
   EXPECT_EQ(config.FrameLimit(), 600);
 
   const core::AppConfig defaults = CommandLine::Parse({});
@@ -30,6 +31,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_TRUE(defaults.script.empty());
   EXPECT_FALSE(defaults.threads.has_value());
   EXPECT_TRUE(defaults.scene.empty());
+  EXPECT_FALSE(defaults.report);
   EXPECT_FALSE(defaults.FrameLimit().has_value()) << "without --frames the game runs until it quits";
 }
 
