@@ -1,0 +1,104 @@
+#include "Gameplay/Scripts/Systems/Base/CameraFollowSystem.h"
+
+#include <gtest/gtest.h>
+
+#include "Gameplay/Scripts/Tags/FollowPlayerTag.h"
+#include "engine/host/GameHost.h"
+#include "tests/game/Player/PlayerWorld.h"
+
+namespace {
+
+class CameraFollowTest : public testing::Test {
+ protected:
+  // The camera as the scene would hold it; the systems see it through CameraFollowSystem.
+  void Watch(PlayerWorld& run) { run.camera.SetCamera(&camera); }
+
+  render::Camera camera;
+};
+
+TEST_F(CameraFollowTest, ClosesAnEighthOfTheRemainingDistancePerStepOnEachAxis) {
+  struct Case {
+    const char* name;
+    float3 player;
+    float3 cameraAt;
+    float3 afterOne;
+    float3 afterTwo;
+  };
+  const Case cases[] = {
+      {"at the target", float3(2.0f, 3.0f, 0.0f), float3(2.0f, 2.0f, -10.0f), float3(2.0f, 2.0f, -10.0f),
+       float3(2.0f, 2.0f, -10.0f)},
+      {"8 to the side", float3(0.0f), float3(8.0f, -1.0f, -10.0f), float3(7.0f, -1.0f, -10.0f),
+       float3(6.125f, -1.0f, -10.0f)},
+      {"above and too near", float3(0.0f), float3(0.0f, 7.0f, -2.0f), float3(0.0f, 6.0f, -3.0f),
+       float3(0.0f, 5.125f, -3.875f)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerWorld run(c.player);
+    Watch(run);
+    camera.position = c.cameraAt;
+    run.Frame();
+    EXPECT_EQ(camera.position, c.afterOne);
+    run.Frame();
+    EXPECT_EQ(camera.position, c.afterTwo);
+  }
+}
+
+TEST_F(CameraFollowTest, SettlesBelowAndBehindAStandingPlayerAndStandsInPausedFrames) {
+  PlayerWorld run;
+  Watch(run);
+  camera.position = float3(6.0f, 4.0f, 3.0f);
+  run.Frame(0);
+  EXPECT_EQ(camera.position, float3(6.0f, 4.0f, 3.0f));
+
+  for (int i = 0; i < 300; ++i) run.Frame();
+  EXPECT_NEAR(camera.position.x, 0.0f, 1e-5f);
+  EXPECT_NEAR(camera.position.y, -1.0f, 1e-5f);
+  EXPECT_NEAR(camera.position.z, -10.0f, 1e-5f);
+  EXPECT_EQ(camera.orthographicSize, render::Camera{}.orthographicSize);
+}
+
+TEST_F(CameraFollowTest, FollowsWhereThisStepMovedThePlayer) {
+  PlayerWorld run;
+  Watch(run);
+  camera.position = float3(0.0f, -1.0f, -10.0f);
+  run.Hold({input::Key::W});
+  run.Frame();
+  const float targetY = run.Transform().position.y - 1.0f;
+  ASSERT_GT(targetY, -1.0f);
+  EXPECT_FLOAT_EQ(camera.position.y, -1.0f + (targetY + 1.0f) * 0.125f);
+}
+
+TEST_F(CameraFollowTest, CameraAndFollowersStandWhileThereIsNoPlayer) {
+  PlayerWorld run;
+  Watch(run);
+  camera.position = float3(1.0f, 2.0f, -10.0f);
+  const ecs::Entity follower = run.world.CreateEntity();
+  run.world.AddComponent(follower, FollowPlayerTag{});
+  run.world.AddComponent(follower, ecs::LocalTransform::FromPosition(float3(4.0f, 4.0f, 0.0f)));
+  run.world.DestroyEntity(run.player);
+
+  run.Frame();
+  EXPECT_EQ(camera.position, float3(1.0f, 2.0f, -10.0f));
+  EXPECT_EQ(run.world.GetComponent<ecs::LocalTransform>(follower).position, float3(4.0f, 4.0f, 0.0f));
+  EXPECT_TRUE(run.world.GetComponent<FollowPlayerTag>(follower).followEntity.IsNull());
+}
+
+TEST(CameraFollowHostTest, MovesTheHostsMainCameraAndNoneWithoutAHost) {
+  {
+    PlayerWorld run;
+    EXPECT_EQ(run.camera.Camera(), nullptr);
+    run.Frame();
+  }
+  core::AppConfig config;
+  config.headless = true;
+  host::GameHost gameHost(config, {HH_DATA_DIR, HH_FONT_FILE});
+  render::Camera& main = gameHost.Renderer().MainCamera();
+  main.position = float3(8.0f, -1.0f, -10.0f);
+  PlayerWorld run;
+  ASSERT_EQ(run.camera.Camera(), &main);
+  run.Frame();
+  EXPECT_EQ(main.position, float3(7.0f, -1.0f, -10.0f));
+}
+
+}  // namespace
