@@ -1,5 +1,6 @@
 #include "GameSetup.h"
 
+#include "Gameplay/Scripts/Systems/Base/RegisterPlayer.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterRunControl.h"
 #include "Scenes/GameScenes.h"
 #include "engine/ecs/SystemRegistry.h"
@@ -10,5 +11,6 @@ void RegisterGame(const core::AppConfig& config) {
   RegisterGameScenes(config.scene);
   ecs::SystemRegistry::Instance().Add<physics::PhysicsStepSystem>();
   physics::RegisterPhysicsBakers();
+  RegisterPlayer();
   RegisterRunControl();
 }
