@@ -9,7 +9,6 @@
 #include "Gameplay/Scripts/Components/CountExpInMap.h"
 #include "Gameplay/Scripts/Systems/Base/GameControlSystem.h"
 #include "Gameplay/Scripts/Systems/Base/ItemAndExpSystem.h"
-#include "Gameplay/Scripts/Systems/Base/ScaleUpSystem.h"
 #include "Gameplay/Scripts/Tags/EXPTag.h"
 #include "Gameplay/Scripts/Tags/EnemyBuffTag.h"
 #include "engine/ecs/Baker.h"
@@ -47,7 +46,6 @@ TEST(RegisterRunControlTest, ABakedChapterStartsItsRun) {
     std::unique_ptr<ecs::World> world = ecs::SystemRegistry::Instance().CreateWorld("chapter");
     EXPECT_NE(world->TryGetExistingSystem<GameControlSystem>(), nullptr);
     EXPECT_NE(world->TryGetExistingSystem<ItemAndExpSystem>(), nullptr);
-    EXPECT_NE(world->TryGetExistingSystem<ScaleUpSystem>(), nullptr);
 
     ecs::SceneLoader::LoadScene(*world, "Scenes/Chapter0");
     world->Update(1.0f / 60.0f);

@@ -1,8 +1,8 @@
 #pragma once
 // A run's world made in code: a player, the game-control entity with small templates, and the
-// run-control, pickup and growth systems. Step() updates the world and plays the begin-simulation
-// buffer back at once, so each step's creations are visible right after it (the next frame would
-// see them before any system runs anyway).
+// run-control, pickup and feedback (item growth) systems. Step() updates the world and plays the
+// begin-simulation buffer back at once, so each step's creations are visible right after it (the
+// next frame would see them before any system runs anyway).
 #include <memory>
 #include <vector>
 
@@ -13,7 +13,7 @@
 #include "Gameplay/Scripts/Components/WaveDataHolder.h"
 #include "Gameplay/Scripts/Systems/Base/GameControlSystem.h"
 #include "Gameplay/Scripts/Systems/Base/ItemAndExpSystem.h"
-#include "Gameplay/Scripts/Systems/Base/ScaleUpSystem.h"
+#include "Gameplay/Scripts/Systems/Base/SomethingElseSystem.h"
 #include "Gameplay/Scripts/Tags/EnemyBuffTag.h"
 #include "Gameplay/Scripts/Tags/EnemyTag.h"
 #include "engine/core/Random.h"
@@ -110,7 +110,7 @@ class RunWorld {
   ecs::World world{"run test"};
   GameControlSystem& control = world.AddSystem<GameControlSystem>();
   ItemAndExpSystem& pickups = world.AddSystem<ItemAndExpSystem>();
-  ScaleUpSystem& scaleUp = world.AddSystem<ScaleUpSystem>();
+  SomethingElseSystem& feedback = world.AddSystem<SomethingElseSystem>();
   ecs::Entity player;
   ecs::Entity gameControl;
 

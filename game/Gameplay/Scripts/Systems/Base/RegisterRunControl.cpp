@@ -3,13 +3,11 @@
 #include "Gameplay/Scripts/Authoring/GameControlAuthoring.h"
 #include "Gameplay/Scripts/Systems/Base/GameControlSystem.h"
 #include "Gameplay/Scripts/Systems/Base/ItemAndExpSystem.h"
-#include "Gameplay/Scripts/Systems/Base/ScaleUpSystem.h"
 #include "engine/ecs/SystemRegistry.h"
 
 void RegisterRunControl() {
   ecs::SystemRegistry& systems = ecs::SystemRegistry::Instance();
   systems.Add<GameControlSystem>();
   systems.Add<ItemAndExpSystem>();
-  systems.Add<ScaleUpSystem>();
   ecs::BakerRegistry::Instance().Add<GameControlBaker>("GameControlAuthoring");
 }

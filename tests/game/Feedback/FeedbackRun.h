@@ -1,0 +1,104 @@
+#pragma once
+// A headless host (for the clips and the renderer), a world with the feedback system and a
+// player, and, unless asked otherwise, both feedback managers in the scene. The sounds that
+// start and the buzzes asked for are written down.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Gameplay/Scripts/Components/PlayerProperties.h"
+#include "Gameplay/Scripts/Components/UnitProperties.h"
+#include "Gameplay/Scripts/Interface/Manager/DamageTextManager.h"
+#include "Gameplay/Scripts/Interface/Manager/SoundManager.h"
+#include "Gameplay/Scripts/Systems/Base/SomethingElseSystem.h"
+#include "Gameplay/Scripts/Tags/EnemyTag.h"
+#include "engine/ecs/Transform.h"
+#include "engine/ecs/World.h"
+#include "engine/host/GameHost.h"
+#include "engine/scene/GameObject.h"
+#include "engine/services/Vibration.h"
+#include "engine/settings/SharedSettings.h"
+
+struct PlayedSound {
+  std::string clip;
+  float volumeScale;
+  bool operator==(const PlayedSound&) const = default;
+};
+
+// Keeps every request, 0 ms ones too, so a test sees what was asked of the service.
+class RecordingVibration final : public services::IVibration {
+ public:
+  explicit RecordingVibration(std::vector<int>& requests) : _requests(&requests) {}
+  void Vibrate(int milliseconds) override { _requests->push_back(milliseconds); }
+
+ private:
+  std::vector<int>* _requests;
+};
+
+inline core::AppConfig HeadlessConfig() {
+  core::AppConfig config;
+  config.headless = true;
+  return config;
+}
+
+class FeedbackRun {
+ public:
+  explicit FeedbackRun(bool withManagers = true) {
+    settings::Shared().DeleteAll();
+    services::SetVibration(std::make_unique<RecordingVibration>(buzzes));
+    player = world.CreateEntity();
+    world.AddComponent(player, PlayerProperties{});
+    world.AddComponent(player, Unit(100.0f));
+    world.AddComponent(player, ecs::LocalTransform{});
+    if (withManagers) AddManagers();
+  }
+  ~FeedbackRun() { settings::Shared().DeleteAll(); }
+
+  void AddManagers() {
+    scene::GameObject& object = scene::GameObject::Create("Feedback");
+    sound = &object.AddComponent<SoundManager>();
+    texts = &object.AddComponent<DamageTextManager>();
+    sound->played.Subscribe([this](const audio::AudioClip& clip, float scale) { sounds.push_back({clip.Name(), scale}); });
+  }
+
+  static UnitProperties Unit(float health) {
+    UnitProperties unit;
+    unit.maxHealth = health;
+    unit.health = health;
+    return unit;
+  }
+
+  ecs::Entity AddEnemy(float health = 10.0f) {
+    const ecs::Entity e = world.CreateEntity();
+    world.AddComponent(e, EnemyTag{});
+    world.AddComponent(e, Unit(health));
+    world.AddComponent(e, ecs::LocalTransform{});
+    return e;
+  }
+
+  // What a weapon's hit handler does to its victim.
+  void Hit(ecs::Entity e, float damage, float3 where = float3(0.0f)) {
+    UnitProperties& unit = world.GetComponent<UnitProperties>(e);
+    unit.TakeDamage(damage);
+    unit.damageTakePos = where;
+  }
+
+  void Step(float dt) { world.Update(dt); }
+
+  int SoundsOf(const std::string& clip) const {
+    int count = 0;
+    for (const PlayedSound& s : sounds) count += s.clip == clip ? 1 : 0;
+    return count;
+  }
+  std::size_t Numbers() const { return texts->Popups().Live().size(); }
+
+  host::GameHost host{HeadlessConfig(), {HH_DATA_DIR, HH_FONT_FILE}};
+  ecs::World world{"feedback test"};
+  SomethingElseSystem& system = world.AddSystem<SomethingElseSystem>();
+  ecs::Entity player;
+  SoundManager* sound = nullptr;
+  DamageTextManager* texts = nullptr;
+  std::vector<PlayedSound> sounds;
+  std::vector<int> buzzes;
+};
