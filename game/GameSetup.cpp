@@ -1,5 +1,6 @@
 #include "GameSetup.h"
 
+#include "Gameplay/Scripts/Systems/Base/RegisterFeedback.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterPlayer.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterRunControl.h"
 #include "Scenes/GameScenes.h"
@@ -13,4 +14,5 @@ void RegisterGame(const core::AppConfig& config) {
   physics::RegisterPhysicsBakers();
   RegisterPlayer();
   RegisterRunControl();
+  RegisterFeedback();
 }

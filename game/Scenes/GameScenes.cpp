@@ -1,5 +1,7 @@
 #include "Scenes/GameScenes.h"
 
+#include "Gameplay/Scripts/Interface/Manager/DamageTextManager.h"
+#include "Gameplay/Scripts/Interface/Manager/SoundManager.h"
 #include "Gameplay/Scripts/Interface/Other/ChapterSceneLoader.h"
 #include "Gameplay/Scripts/Interface/Other/ParallaxBackground.h"
 #include "engine/render/SceneSprite.h"
@@ -41,6 +43,8 @@ void RegisterGameScenes(const std::string& chapterScene) {
   scene::SceneManager::Register(0, "Home", [](scene::Scene&) { scene::GameObject::Create("Home").AddComponent<StartRun>(); });
   scene::SceneManager::Register(1, "Gameplay", [chapterScene](scene::Scene&) {
     AddBackground();
+    scene::GameObject::Create("SoundManager").AddComponent<SoundManager>();
+    scene::GameObject::Create("DamageTextManager").AddComponent<DamageTextManager>();
     auto& loader = scene::GameObject::Create("ChapterLoader").AddComponent<ChapterSceneLoader>();
     loader.subSceneToLoad = chapterScene.empty() ? CHAPTER_SCENES : std::vector<std::string>{chapterScene};
   });
