@@ -22,7 +22,7 @@ void SomethingElseSystem::OnCreate() { RequireForUpdate<PlayerProperties>(); }
 void SomethingElseSystem::OnUpdate() {
   const float dt = DeltaTime();
   if (countSoundEnemyDead > 0.0f) countSoundEnemyDead -= dt;
-  ecs::CommandBuffer buffer(&_temporary);
+  ecs::CommandBuffer buffer = _temporary.Recorder();
   ShowDamageNumbers();
   PlayExplosions(buffer);
   VibrateOnPlayerHit();

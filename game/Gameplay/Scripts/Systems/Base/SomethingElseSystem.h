@@ -15,8 +15,8 @@
 // DamageTextManager leaves the feedback silent.
 #include <cstdint>
 
-#include "engine/ecs/CommandBuffer.h"
 #include "engine/ecs/System.h"
+#include "engine/ecs/TemporaryCommandBuffer.h"
 
 class SomethingElseSystem final : public ecs::System {
  public:
@@ -39,5 +39,5 @@ class SomethingElseSystem final : public ecs::System {
   void Spin(float dt);
 
   // Played back (and emptied) at the end of each update.
-  ecs::detail::CommandBufferData _temporary;
+  ecs::TemporaryCommandBuffer _temporary;
 };
