@@ -221,7 +221,12 @@ void PhysicsWorld::WriteBack(ecs::World& world) {
       const b2Vec2& p = b.body->GetPosition();
       local->position.x = p.x;
       local->position.y = p.y;
-      if (!b.mass.IsRotationLocked()) local->rotation = math::RotateZ(b.body->GetAngle());
+      if (!b.mass.IsRotationLocked()) {
+        // Turn about the world's Z by what the body turned, so a unit mirrored to face left
+        // stays mirrored instead of standing on its head.
+        const float turned = b.body->GetAngle() - AngleAboutZ(local->rotation);
+        local->rotation = math::RotateZ(turned) * local->rotation;
+      }
       b.placedPosition = float2(p.x, p.y);
       b.placedRotation = local->rotation;
     }

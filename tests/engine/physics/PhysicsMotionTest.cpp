@@ -69,6 +69,24 @@ TEST(PhysicsMotionTest, ALockedBodyKeepsTheFacingItsTransformWasGiven) {
   EXPECT_NEAR(scene.Transform(e).position.x, -4.0f * PhysicsScene::STEP, 1e-5f);
 }
 
+TEST(PhysicsMotionTest, AFreeBodyFacingLeftStaysMirroredWhileItTurns) {
+  PhysicsScene scene;
+  const Entity e = scene.Dynamic(float2(0.0f), PhysicsCollider::Circle(0.5f));
+  scene.Transform(e).rotation = math::FacingLeft();
+  scene.Velocity(e).angular = float3(0.0f, 0.0f, 1.0f);
+  scene.Frame();
+  // Facing left, the sprite's +X points to -X and its +Y still up (not upside down); the spin
+  // turns both about the world's Z.
+  const quaternion q = scene.Transform(e).rotation;
+  const float3 right = q * float3(1.0f, 0.0f, 0.0f);
+  const float3 up = q * float3(0.0f, 1.0f, 0.0f);
+  const float turned = PhysicsScene::STEP;
+  EXPECT_NEAR(right.x, -std::cos(turned), 1e-5f);
+  EXPECT_NEAR(right.y, -std::sin(turned), 1e-5f);
+  EXPECT_NEAR(up.x, -std::sin(turned), 1e-5f);
+  EXPECT_NEAR(up.y, std::cos(turned), 1e-5f);
+}
+
 TEST(PhysicsMotionTest, MovingADynamicBodysTransformTeleportsIt) {
   PhysicsScene scene;
   const Entity e = scene.Dynamic(float2(0.0f), PhysicsCollider::Circle(0.5f));
