@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/ecs/ComposeTransforms.h"
 #include "engine/core/DataReader.h"
+#include "engine/ecs/ComposeTransforms.h"
 #include "tests/game/Bosses/BossWorld.h"
 
 namespace {
@@ -104,6 +104,19 @@ TEST_F(Boss1Test, WarningFollowsThePlayerDuringTheWindUp) {
   const float3 aim = rotation * float3(0.0f, 1.0f, 0.0f);
   EXPECT_NEAR(aim.x, 0.0f, 1e-5f);
   EXPECT_NEAR(aim.y, 1.0f, 1e-5f);
+}
+
+TEST_F(Boss1Test, KilledDuringTheWindUpItKeepsTheWarningShownUntilItGoes) {
+  world.Step(200);
+  ASSERT_TRUE(WarningShown());
+  const ecs::Entity warning = Warning();
+  world.Get<UnitProperties>(boss).health = 0.0f;
+  world.Step(61);
+  EXPECT_FALSE(world.world.HasComponent<ecs::Disabled>(warning));
+  EXPECT_EQ(world.Get<physics::PhysicsVelocity>(boss).linear, float3(0.0f));
+  world.Step();
+  EXPECT_FALSE(world.world.Exists(boss));
+  EXPECT_FALSE(world.world.Exists(warning));
 }
 
 TEST(Boss1Template, DashOfTheShippedBossSlidesAFewUnits) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,12 @@ namespace {
 
 struct DeathCase {
   const char* name;
-  int kind;             // 1 to 3
-  float frameDelta;     // one or several fixed steps per frame
+  int kind;              // 1 to 3
+  float frameDelta;      // one or several fixed steps per frame
   int destroyedInFrame;  // counted from the frame of the killing blow
 };
+
+void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
 
 // The boss and what goes with it: the warning child, the blade ring.
 std::vector<ecs::Entity> BossAndWhatItCarries(BossWorld& world, ecs::Entity boss) {
@@ -35,7 +38,9 @@ class BossDeathTest : public testing::TestWithParam<DeathCase> {};
 TEST_P(BossDeathTest, PlaysDeadForASecondThenGoesOnceWithAllItCarries) {
   const DeathCase& c = GetParam();
   BossWorld world;
-  const ecs::Entity boss = world.Spawn(c.kind == 1 ? world.Boss1Template() : c.kind == 2 ? world.Boss2Template() : world.Boss3Template());
+  const ecs::Entity boss = world.Spawn(c.kind == 1   ? world.Boss1Template()
+                                       : c.kind == 2 ? world.Boss2Template()
+                                                     : world.Boss3Template());
   world.Step(5);
   const std::vector<ecs::Entity> carried = BossAndWhatItCarries(world, boss);
   world.Get<UnitProperties>(boss).health = 0.0f;
@@ -53,18 +58,17 @@ TEST_P(BossDeathTest, PlaysDeadForASecondThenGoesOnceWithAllItCarries) {
   EXPECT_EQ(world.PlayerUnit().health, 100.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, BossDeathTest,
-    testing::Values(DeathCase{"charging", 1, ecs::World::FIXED_DELTA, 62},
-                    DeathCase{"spiral", 2, ecs::World::FIXED_DELTA, 62},
-                    DeathCase{"ring", 3, ecs::World::FIXED_DELTA, 62},
-                    DeathCase{"ring, four steps a frame", 3, 4.0f * ecs::World::FIXED_DELTA, 16}),
-    [](const testing::TestParamInfo<DeathCase>& param) {
-      std::string name = param.param.name;
-      for (char& ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      }
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Kinds, BossDeathTest,
+                         testing::Values(DeathCase{"charging", 1, ecs::World::FIXED_DELTA, 62},
+                                         DeathCase{"spiral", 2, ecs::World::FIXED_DELTA, 62},
+                                         DeathCase{"ring", 3, ecs::World::FIXED_DELTA, 62},
+                                         DeathCase{"ring, four steps a frame", 3, 4.0f * ecs::World::FIXED_DELTA, 16}),
+                         [](const testing::TestParamInfo<DeathCase>& param) {
+                           std::string name = param.param.name;
+                           for (char& ch : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           }
+                           return name;
+                         });
 
 }  // namespace

@@ -119,6 +119,7 @@ class BossAspect {
     ecb.SetComponent(shot, ecs::LocalTransform{_transform->position, rotation, 1.0f});
     const float3 direction = math::SafeNormalize(
         QLMCaculate::ApplyRotationToVector(float3(0.0f, 1.0f, 0.0f), QLMCaculate::ZAngle(rotation)));
-    ecb.SetComponent(shot, EnemyStraightBulletProperties{_bossProperties->damage, SHOT_LIFE_TIME, SHOT_SPEED, direction});
+    ecb.SetComponent(shot,
+                     EnemyStraightBulletProperties{_bossProperties->damage, SHOT_LIFE_TIME, SHOT_SPEED, direction});
   }
 };

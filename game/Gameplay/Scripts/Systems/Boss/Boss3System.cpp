@@ -41,8 +41,7 @@ void Boss3System::CreateBladeRing(const Boss3Aspect& boss, ecs::CommandBuffer& e
 
 void Boss3System::OnDestroyRecorded(Boss3Aspect& boss, ecs::CommandBuffer& ecb) {
   // The ring is found by what it follows; destroying a holder takes its blades with it.
-  World().Query<FollowPlayerTag>().With<RotateTag>().ForEach(
-      [&](ecs::Entity holder, FollowPlayerTag& follow) {
-        if (follow.followEntity == boss.Entity) ecb.DestroyEntity(holder);
-      });
+  World().Query<FollowPlayerTag>().With<RotateTag>().ForEach([&](ecs::Entity holder, FollowPlayerTag& follow) {
+    if (follow.followEntity == boss.Entity) ecb.DestroyEntity(holder);
+  });
 }
