@@ -1,0 +1,26 @@
+#include "Gameplay/Scripts/Authoring/Enemy/BossStats.h"
+
+#include <cfloat>
+
+#include "Gameplay/Scripts/Tags/EnemyTag.h"
+
+BossStats BossStats::Read(const core::DataReader& data) {
+  BossStats stats;
+  stats.maxHealth = data.FloatInRange("maxHealth", FLT_MIN, FLT_MAX);
+  stats.healthRegen = data.Float("healthRegen", 0.0f);
+  stats.armor = data.Float("armor", 0.0f);
+  stats.movementSpeed = data.FloatInRange("movementSpeed", 0.0f, FLT_MAX);
+  stats.damage = data.FloatInRange("damage", 0.0f, FLT_MAX);
+  return stats;
+}
+
+void BossStats::Bake(ecs::BakeContext& context) const {
+  UnitProperties unit;
+  unit.maxHealth = maxHealth;
+  unit.health = maxHealth;
+  unit.healthRegen = healthRegen;
+  unit.armor = armor;
+  unit.movementSpeed = movementSpeed;
+  context.AddComponent(unit);
+  context.AddComponent(EnemyTag{});
+}
