@@ -1,6 +1,7 @@
 #include "GameSetup.h"
 
 #include "Gameplay/Scripts/Systems/Base/RegisterFeedback.h"
+#include "Gameplay/Scripts/Systems/Boss/RegisterBosses.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterPlayer.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterRunControl.h"
 #include "Scenes/GameScenes.h"
@@ -15,4 +16,5 @@ void RegisterGame(const core::AppConfig& config) {
   RegisterPlayer();
   RegisterRunControl();
   RegisterFeedback();
+  RegisterBosses();
 }
