@@ -1,6 +1,7 @@
 #include "Gameplay/Scripts/Components/Aspects/EnemyBasicAspect.h"
 
 #include "Gameplay/Scripts/Components/EnemyStraightBulletProperties.h"
+#include "engine/ecs/World.h"
 
 void EnemyBasicAspect::InitEntity() {
   EnemyBasicProperties& enemy = *_enemyProperties;

@@ -4,6 +4,7 @@
 #include "Gameplay/Scripts/Tags/EXPCollectTag.h"
 #include "Gameplay/Scripts/Tags/EXPTag.h"
 #include "Gameplay/Scripts/Tags/UncountedExpTag.h"
+#include "engine/ecs/World.h"
 #include "engine/physics/PhysicsCollider.h"
 
 void EnemyBasicRunJob::Execute(int sortKey, EnemyBasicAspect enemy) {
