@@ -1,6 +1,6 @@
 #include "Gameplay/Scripts/Systems/Base/EnemyHit.h"
 
-#include "Gameplay/Scripts/Systems/Base/EventPair.h"
+#include "Gameplay/Scripts/Systems/Base/EntityWith.h"
 
 void EnemyHit::Execute(const std::vector<physics::PhysicsEvent>& collisionEvents) const {
   for (const physics::PhysicsEvent& event : collisionEvents) {

@@ -1,6 +1,6 @@
 #include "Gameplay/Scripts/Systems/Base/EnemyStraightBulletHit.h"
 
-#include "Gameplay/Scripts/Systems/Base/EventPair.h"
+#include "Gameplay/Scripts/Systems/Base/EntityWith.h"
 
 void EnemyStraightBulletHit::Execute(const std::vector<physics::PhysicsEvent>& triggerEvents) {
   for (const physics::PhysicsEvent& event : triggerEvents) {
