@@ -102,6 +102,7 @@ class RunWorld {
     const ecs::Entity e = world.CreateEntity();
     world.AddComponent(e, EnemyTag{});
     world.AddComponent(e, EnemyBuffTag{});
+    world.AddComponent(e, EnemyBasicProperties{});
     world.AddComponent(e, Unit(10.0f, health));
     world.AddComponent(e, ecs::LocalTransform{});
     return e;

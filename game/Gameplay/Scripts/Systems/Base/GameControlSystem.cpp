@@ -17,7 +17,6 @@ void GameControlSystem::OnCreate() {
   m_Group.emplace(world);
   boss1.emplace(world);
   boss2.emplace(world);
-  // Basic enemies are the enemies that carry the chapter buff; bosses never do.
   _basicEnemies.emplace(world);
   _borders.emplace(world);
 }
@@ -117,7 +116,7 @@ void GameControlSystem::BossPhase(const BossSlot<TBossTag>& slot, GameControlAsp
 
 void GameControlSystem::KillBasicEnemies() {
   // Enemies already dying keep their own health; only the living are struck down.
-  _basicEnemies->ForEach([](UnitProperties& unit, EnemyBuffTag&) {
+  _basicEnemies->ForEach([](UnitProperties& unit, EnemyBasicProperties&) {
     if (!unit.IsDead()) unit.health = 0.0f;
   });
 }

@@ -16,7 +16,7 @@
 #include "Gameplay/Scripts/Tags/Boss1Tag.h"
 #include "Gameplay/Scripts/Tags/Boss2Tag.h"
 #include "Gameplay/Scripts/Tags/BossBorderTag.h"
-#include "Gameplay/Scripts/Tags/EnemyBuffTag.h"
+#include "Gameplay/Scripts/Components/EnemyBasicProperties.h"
 #include "Gameplay/Scripts/Tags/EnemyTag.h"
 #include "engine/core/Action.h"
 #include "engine/ecs/CommandBuffer.h"
@@ -94,6 +94,6 @@ class GameControlSystem final : public ecs::System {
   void KillBasicEnemies();
   ecs::CommandBuffer NewCommandBuffer();
 
-  std::optional<ecs::Query<UnitProperties, EnemyBuffTag>> _basicEnemies;
+  std::optional<ecs::Query<UnitProperties, EnemyBasicProperties>> _basicEnemies;
   std::optional<ecs::Query<BossBorderTag>> _borders;
 };

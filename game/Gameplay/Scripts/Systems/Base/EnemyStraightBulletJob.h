@@ -1,0 +1,13 @@
+#pragma once
+// Flight and expiry of one enemy projectile, run in parallel: a shot flies and ages until its
+// lifetime is no longer above 0, and is destroyed on the update after; a persistent blade is
+// left to whatever carries it.
+#include "Gameplay/Scripts/Components/Aspects/EnemyStraightBulletAspect.h"
+#include "engine/ecs/CommandBuffer.h"
+
+struct EnemyStraightBulletJob {
+  float deltaTime = 0.0f;
+  ecs::ParallelWriter ecbEOS{nullptr};
+
+  void Execute(int sortKey, EnemyStraightBulletAspect bullet) const;
+};

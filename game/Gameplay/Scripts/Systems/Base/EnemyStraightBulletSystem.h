@@ -1,0 +1,27 @@
+#pragma once
+// Enemy projectiles, once per frame in the simulation group: EnemyStraightBulletJob flies and
+// expires them in parallel, then EnemyStraightBulletHit lets those that touched the player in
+// the last physics step hurt it. Both record destructions into end-simulation buffers of their
+// own. At time scale 0 nothing flies or ages.
+#include <optional>
+
+#include "Gameplay/Scripts/Components/EnemyStraightBulletProperties.h"
+#include "Gameplay/Scripts/Components/PlayerProperties.h"
+#include "Gameplay/Scripts/Components/UnitProperties.h"
+#include "engine/ecs/ComponentLookup.h"
+#include "engine/ecs/Query.h"
+#include "engine/ecs/System.h"
+#include "engine/ecs/Transform.h"
+
+class EnemyStraightBulletSystem final : public ecs::System {
+ public:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  std::optional<ecs::ComponentLookup<EnemyStraightBulletProperties>> enemybullet;
+  std::optional<ecs::ComponentLookup<PlayerProperties>> player;
+  std::optional<ecs::ComponentLookup<UnitProperties>> units;
+
+ private:
+  std::optional<ecs::Query<ecs::LocalTransform, EnemyStraightBulletProperties>> _bullets;
+};
