@@ -1,5 +1,6 @@
 #include "GameSetup.h"
 
+#include "Gameplay/Scripts/Systems/Base/RegisterEnemies.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterFeedback.h"
 #include "Gameplay/Scripts/Systems/Boss/RegisterBosses.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterPlayer.h"
@@ -16,5 +17,6 @@ void RegisterGame(const core::AppConfig& config) {
   RegisterPlayer();
   RegisterRunControl();
   RegisterFeedback();
+  RegisterEnemies();
   RegisterBosses();
 }

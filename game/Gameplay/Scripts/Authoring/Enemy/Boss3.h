@@ -2,7 +2,7 @@
 // The blade-ring caster's editor object and its baker; "bullet", "kniveHolder" and "knive" are
 // the paths of its shot, ring holder and blade templates:
 //   "Boss3": { "maxHealth": 10000, "movementSpeed": 2, "damage": 12,
-//              "bullet": "Prefabs/Projectiles/BossBullet", "kniveHolder": "Prefabs/Projectiles/BossKniveHolder",
+//              "bullet": "Prefabs/Projectiles/BossBullet", "kniveHolder": "Prefabs/Bosses/BossKniveHolder",
 //              "knive": "Prefabs/Projectiles/BossKnive" }
 #include "Gameplay/Scripts/Authoring/Enemy/BossStats.h"
 #include "engine/core/DataReader.h"
