@@ -221,4 +221,16 @@ TEST(AnimationFBFSystemTest, NothingAdvancesWhileTheDeltaIsZero) {
   EXPECT_LT(w.Anim(e).countTimeTempAnim, before.countTimeTempAnim);
 }
 
+// Loading refuses such entries; made in code they stand still instead of failing.
+TEST(AnimationFBFSystemTest, AnEntryWithoutFramesOrFrameRateStandsStill) {
+  for (const AnimationFBFData& bad : {Entry("Walk", 0, 12), Entry("Walk", 2, 0)}) {
+    SCOPED_TRACE(testing::Message() << bad.sprites.size() << " frames at " << bad.framePerSec << " fps");
+    AnimatedWorld w;
+    const ecs::Entity e = w.Spawn({bad, Entry("Run", 2, 60)});
+    EXPECT_EQ(w.Play(e, 3), Held("", 3));
+    w.Anim(e).ChangeAnimation("Run");
+    EXPECT_EQ(w.Play(e, 2), Held("Run 0", 2));
+  }
+}
+
 }  // namespace

@@ -49,12 +49,12 @@ bool AdvanceFrame(AnimationFBFProperties& anim, const AnimationFBFSpriteHolder& 
     anim.countTime -= dt;
     return false;
   }
-  // Baked entries always have frames; a holder filled some other way with an index or list that
-  // does not fit just stands still.
+  // Baked entries are checked at load; an entry or state made some other way that does not fit
+  // (no frames, no frame rate, an index outside the lists) stands still.
   if (anim.animNo < 0 || anim.animNo >= static_cast<int>(holder.animationData.size())) return false;
   const AnimationFBFData& entry = holder.animationData[static_cast<std::size_t>(anim.animNo)];
   const int frameCount = static_cast<int>(entry.frames.size());
-  if (anim.countFrame < 0 || anim.countFrame >= frameCount) return false;
+  if (entry.framePerSec <= 0 || anim.countFrame < 0 || anim.countFrame >= frameCount) return false;
 
   if (renderer != nullptr) renderer->sprite = entry.frames[static_cast<std::size_t>(anim.countFrame)];
   anim.countFrame += 1;
