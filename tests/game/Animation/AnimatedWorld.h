@@ -39,7 +39,7 @@ class AnimatedWorld {
     AnimationFBFProperties properties;
     properties.isEffect = isEffect;
     world.AddComponent(e, properties);
-    world.AddComponent(e, AnimationFBFSpriteHolder{std::move(entries)});
+    world.AddComponent(e, AnimationFBFSpriteHolder(std::move(entries)));
     world.AddComponent(e, render::SpriteRenderer{});
     return e;
   }
@@ -51,7 +51,7 @@ class AnimatedWorld {
   std::string Shown(ecs::Entity e) {
     const render::Sprite& sprite = world.GetComponent<render::SpriteRenderer>(e).sprite;
     if (sprite.atlas < 0) return "";
-    const auto& entries = world.GetComponent<AnimationFBFSpriteHolder>(e).animationData;
+    const auto& entries = *world.GetComponent<AnimationFBFSpriteHolder>(e).animationData;
     return entries[static_cast<std::size_t>(sprite.atlas)].animName + " " + std::to_string(sprite.rect.x);
   }
 

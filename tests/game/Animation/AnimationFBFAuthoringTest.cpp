@@ -54,7 +54,7 @@ TEST_F(AnimationFBFAuthoringTest, BakesTheEntriesWithTheirSpritesResolvedAndAFre
   EXPECT_EQ(anim.countTimeTempAnim, 0.0f);
   EXPECT_FALSE(anim.isCompleteTempAnim);
 
-  const auto& entries = world.GetComponent<AnimationFBFSpriteHolder>(e).animationData;
+  const auto& entries = *world.GetComponent<AnimationFBFSpriteHolder>(e).animationData;
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].animName, "Walk");
   EXPECT_EQ(entries[0].framePerSec, 12);
@@ -73,10 +73,18 @@ TEST_F(AnimationFBFAuthoringTest, BakesTheEntriesWithTheirSpritesResolvedAndAFre
   }
 }
 
+TEST_F(AnimationFBFAuthoringTest, CopiesOfABakedObjectShareItsEntries) {
+  scene.Load(world, Object(POTATO));
+  const ecs::Entity baked = world.Query<AnimationFBFSpriteHolder>().SingletonEntity();
+  const ecs::Entity copy = world.Instantiate(baked);
+  EXPECT_EQ(world.GetComponent<AnimationFBFSpriteHolder>(copy).animationData,
+            world.GetComponent<AnimationFBFSpriteHolder>(baked).animationData);
+}
+
 TEST_F(AnimationFBFAuthoringTest, WithoutARegistryTheFramesAreEmptySprites) {
   render::SpriteRegistry::SetMain(nullptr);
   scene.Load(world, Object(R"({ "animationData": [ { "animName": "Walk", "sprites": ["not_drawn_yet", "x"] } ] })"));
-  const auto& entry = world.Query<AnimationFBFSpriteHolder>().Singleton<AnimationFBFSpriteHolder>().animationData[0];
+  const auto& entry = world.Query<AnimationFBFSpriteHolder>().Singleton<AnimationFBFSpriteHolder>().animationData->at(0);
   ASSERT_EQ(entry.frames.size(), 2u);
   EXPECT_FALSE(entry.frames[0].IsValid());
   EXPECT_FALSE(world.Query<AnimationFBFProperties>().Singleton<AnimationFBFProperties>().isEffect);

@@ -52,5 +52,5 @@ void AnimationFBFBaker::Bake(const AnimationFBFAuthoring& authoring, ecs::BakeCo
   AnimationFBFProperties properties;
   properties.isEffect = authoring.isEffect;
   context.AddComponent(properties);
-  context.AddComponent(AnimationFBFSpriteHolder{authoring.animationData});
+  context.AddComponent(AnimationFBFSpriteHolder(authoring.animationData));
 }

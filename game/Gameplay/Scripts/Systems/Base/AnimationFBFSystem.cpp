@@ -51,8 +51,9 @@ bool AdvanceFrame(AnimationFBFProperties& anim, const AnimationFBFSpriteHolder& 
   }
   // Baked entries are checked at load; an entry or state made some other way that does not fit
   // (no frames, no frame rate, an index outside the lists) stands still.
-  if (anim.animNo < 0 || anim.animNo >= static_cast<int>(holder.animationData.size())) return false;
-  const AnimationFBFData& entry = holder.animationData[static_cast<std::size_t>(anim.animNo)];
+  const AnimationFBFSpriteHolder::Entries& entries = *holder.animationData;
+  if (anim.animNo < 0 || anim.animNo >= static_cast<int>(entries.size())) return false;
+  const AnimationFBFData& entry = entries[static_cast<std::size_t>(anim.animNo)];
   const int frameCount = static_cast<int>(entry.frames.size());
   if (entry.framePerSec <= 0 || anim.countFrame < 0 || anim.countFrame >= frameCount) return false;
 
