@@ -118,6 +118,30 @@ TEST(AnimationFBFSystemTest, TheEndOfATemporaryAnimationIsReportedExactlyOnce) {
   EXPECT_EQ(shown[31], "Walk 0");
 }
 
+TEST(AnimationFBFSystemTest, ALaterRequestTakesOverARunningTemporaryAnimation) {
+  AnimatedWorld w;
+  const ecs::Entity e =
+      w.Spawn({Entry("Walk", 2, 60), Entry("Run", 2, 60), Entry("Attack", 2, 60), Entry("TDamage", 1, 60)});
+  w.Anim(e).ChangeAnimationTemp("Attack", 0.5f);
+  w.Play(e, 5);
+
+  // A lasting request ends it at once; its timer is left and never runs out, so nothing falls back.
+  AnimationFBFProperties& anim = w.Anim(e);
+  const float timerLeft = anim.countTimeTempAnim;
+  anim.ChangeAnimation("Run");
+  Shown running;
+  for (int i = 0; i < 60; ++i) running.push_back(i / 2 % 2 == 0 ? "Run 0" : "Run 1");
+  EXPECT_EQ(w.Play(e, 60), running);
+  EXPECT_EQ(w.Anim(e).countTimeTempAnim, timerLeft);
+  EXPECT_FALSE(w.Anim(e).IsCompleteTempAnim());
+
+  // A temporary one of another name starts over with its own time.
+  w.Anim(e).ChangeAnimationTemp("Attack", 0.5f);
+  w.Play(e, 5);
+  w.Anim(e).ChangeAnimationTemp("TDamage", 2.0f * FRAME_DELTA);
+  EXPECT_EQ(w.Play(e, 4), (Shown{"TDamage 0", "TDamage 0", "TDamage 0", "Walk 0"}));
+}
+
 TEST(AnimationFBFSystemTest, ATemporaryAnimationOfNoTimeShowsOneUpdate) {
   AnimatedWorld w;
   const ecs::Entity e = w.Spawn({Entry("Walk", 2, 60), Entry("Attack", 2, 60)});
