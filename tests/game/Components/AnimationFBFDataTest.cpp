@@ -69,8 +69,8 @@ TEST(AnimationFBFSpriteHolderTest, FindAnimGivesTheFirstExactMatchOrMinusOne) {
   AnimationFBFSpriteHolder holder;
   EXPECT_EQ(holder.FindAnim("Run"), -1);
 
-  holder.animationData = {Entry("Idle", 1, 12), Entry("Run", 2, 12), Entry("Run", 3, 12),
-                          Entry("Dead", 1, 12)};
+  holder = AnimationFBFSpriteHolder({Entry("Idle", 1, 12), Entry("Run", 2, 12), Entry("Run", 3, 12),
+                                     Entry("Dead", 1, 12)});
   struct Case {
     const char* name;
     int index;

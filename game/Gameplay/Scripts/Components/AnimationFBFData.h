@@ -1,9 +1,11 @@
 #pragma once
 // One named frame-by-frame animation as the editor data gives it. Frames are sprite names; the
-// render layer resolves them to sprites.
+// baker resolves them once into `frames`, so the animation system never looks a name up.
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/render/Sprite.h"
 
 struct AnimationFBFData {
   static constexpr int MIN_FRAME_PER_SEC = 1;
@@ -14,9 +16,12 @@ struct AnimationFBFData {
   std::vector<std::string> sprites;
   int framePerSec = DEFAULT_FRAME_PER_SEC;
   bool isLoop = true;
+  // The sprites of `sprites`, index for index; empty sprites when no registry was loaded.
+  std::vector<render::Sprite> frames;
 
-  // The animation system indexes sprites and divides by framePerSec without checks, so loading
-  // refuses an entry without sprites or with a frame rate outside 1 to 60. Throws
-  // std::runtime_error naming `file`, the entry and the field.
-  void Validate(std::string_view file, int entryIndex) const;
+  // The animation system indexes sprites and divides by framePerSec without checks, and a name
+  // longer than an animation request holds could never be requested, so loading refuses such an
+  // entry. Throws core::DataError naming `source` (the file, and where in it), the entry and the
+  // field.
+  void Validate(std::string_view source, int entryIndex) const;
 };

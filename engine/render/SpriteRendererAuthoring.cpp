@@ -1,0 +1,41 @@
+#include "engine/render/SpriteRendererAuthoring.h"
+
+#include <string>
+
+#include "engine/render/AuthoringFields.h"
+#include "engine/render/SpriteRegistry.h"
+
+namespace render {
+
+namespace {
+
+Sprite ReadSprite(const core::DataReader& field) {
+  const std::string name = field.AsString();
+  const SpriteRegistry* registry = SpriteRegistry::Main();
+  if (registry == nullptr) return Sprite{};
+  const Sprite* sprite = registry->Find(name);
+  if (sprite == nullptr) field.Fail("unknown sprite '" + name + "'");
+  return *sprite;
+}
+
+SortingLayer ReadLayer(const core::DataReader& field) {
+  const std::string name = field.AsString();
+  const std::optional<SortingLayer> layer = SortingLayerFromName(name);
+  if (!layer) field.Fail("unknown sorting layer '" + name + "'");
+  return *layer;
+}
+
+}  // namespace
+
+SpriteRendererAuthoring SpriteRendererAuthoring::Read(const core::DataReader& data) {
+  RejectUnknownFields(data, {"sprite", "layer", "order", "color", "flipX"});
+  SpriteRenderer renderer;
+  renderer.sprite = ReadSprite(data["sprite"]);
+  if (data.Has("layer")) renderer.layer = ReadLayer(data["layer"]);
+  renderer.orderInLayer = data.Int("order", 0);
+  if (data.Has("color")) renderer.color = ReadColor(data["color"]);
+  renderer.flipX = data.Bool("flipX", false);
+  return SpriteRendererAuthoring{renderer};
+}
+
+}  // namespace render
