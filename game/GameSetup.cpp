@@ -1,5 +1,6 @@
 #include "GameSetup.h"
 
+#include "Gameplay/Scripts/Systems/Base/RegisterAnimation.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterEnemies.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterFeedback.h"
 #include "Gameplay/Scripts/Systems/Boss/RegisterBosses.h"
@@ -14,6 +15,7 @@ void RegisterGame(const core::AppConfig& config) {
   RegisterGameScenes(config.scene);
   ecs::SystemRegistry::Instance().Add<physics::PhysicsStepSystem>();
   physics::RegisterPhysicsBakers();
+  RegisterAnimation();
   RegisterPlayer();
   RegisterRunControl();
   RegisterFeedback();
