@@ -4,6 +4,7 @@
 #include "Gameplay/Scripts/Interface/Manager/SoundManager.h"
 #include "Gameplay/Scripts/Interface/Other/ChapterSceneLoader.h"
 #include "Gameplay/Scripts/Interface/Other/ParallaxBackground.h"
+#include "engine/host/GameHost.h"
 #include "engine/render/SceneSprite.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -14,6 +15,7 @@ namespace {
 const std::vector<std::string> CHAPTER_SCENES = {"Scenes/Chapter0"};
 constexpr float TILE_WIDTH = 12.0f;
 constexpr float TILE_HEIGHT = 21.0f;
+constexpr float CAMERA_SIZE = 7.5f;
 
 // Until the home screen exists, the home scene starts a run at once.
 class StartRun final : public scene::Component {
@@ -21,20 +23,20 @@ class StartRun final : public scene::Component {
   void Start() override { scene::SceneManager::LoadScene(1); }
 };
 
-// Three by three tiles, so the camera always stands over grass whichever way it drifts.
+// One tile, drawn three lengths wide and high, so the camera stays over grass while the tile
+// waits for it to pass a whole length before jumping after it.
 void AddBackground() {
-  const render::SpriteRegistry* sprites = render::SpriteRegistry::Main();
-  for (int row = -1; row <= 1; ++row) {
-    for (int column = -1; column <= 1; ++column) {
-      scene::GameObject& tile = scene::GameObject::Create("Background");
-      tile.transform.localPosition = float3(TILE_WIDTH * static_cast<float>(column), TILE_HEIGHT * static_cast<float>(row), 0.0f);
-      auto& sprite = tile.AddComponent<render::SceneSprite>();
-      if (sprites != nullptr) sprite.sprite.sprite = sprites->Get("bg_grass_0");
-      sprite.sprite.layer = render::SortingLayer::Background;
-      sprite.tiledSize = float2(TILE_WIDTH, TILE_HEIGHT);
-      tile.AddComponent<ParallaxBackground>();
-    }
-  }
+  scene::GameObject& tile = scene::GameObject::Create("Background");
+  auto& sprite = tile.AddComponent<render::SceneSprite>();
+  if (const render::SpriteRegistry* sprites = render::SpriteRegistry::Main()) sprite.sprite.sprite = sprites->Get("bg_grass_0");
+  sprite.sprite.layer = render::SortingLayer::Background;
+  sprite.tiledSize = float2(3.0f * TILE_WIDTH, 3.0f * TILE_HEIGHT);
+  tile.AddComponent<ParallaxBackground>();
+}
+
+// Four screen pixels to a sprite pixel: 15 world units from the top of the screen to the bottom.
+void SetUpCamera() {
+  if (host::GameHost::Exists()) host::GameHost::Current().Renderer().MainCamera().orthographicSize = CAMERA_SIZE;
 }
 
 }  // namespace
@@ -42,6 +44,7 @@ void AddBackground() {
 void RegisterGameScenes(const std::string& chapterScene) {
   scene::SceneManager::Register(0, "Home", [](scene::Scene&) { scene::GameObject::Create("Home").AddComponent<StartRun>(); });
   scene::SceneManager::Register(1, "Gameplay", [chapterScene](scene::Scene&) {
+    SetUpCamera();
     AddBackground();
     scene::GameObject::Create("SoundManager").AddComponent<SoundManager>();
     scene::GameObject::Create("DamageTextManager").AddComponent<DamageTextManager>();
