@@ -13,6 +13,13 @@
 
 void RegisterGame(const core::AppConfig& config) {
   RegisterGameScenes(config.scene);
+  RegisterGameWorld();
+}
+
+void RegisterGameWorld() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
   ecs::SystemRegistry::Instance().Add<physics::PhysicsStepSystem>();
   physics::RegisterPhysicsBakers();
   RegisterAnimation();

@@ -4,3 +4,5 @@
 // Everything the game brings to the engine before the first frame: its scenes, the systems of
 // a run's world and the bakers of its entity scenes.
 void RegisterGame(const core::AppConfig& config);
+// The systems and bakers alone (once per process): what a run's world needs, without scenes.
+void RegisterGameWorld();

@@ -1,6 +1,7 @@
 // The built program, run as a player or a script would run it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,6 +41,37 @@ TEST(ExecutableTest, AHeadlessRunPlaysItsFramesAndEndsCleanly) {
   const Outcome run = RunGame({"--headless", "--frames", "120", "--seed", "1", "--pref-dir", prefs, "--threads", "2"});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(Mentions(run, "headless, seed 1")) << run.output;
+}
+
+// The report's JSON lines (the log's lines start with its time stamp).
+std::string ReportLines(const Outcome& outcome) {
+  std::string lines;
+  std::size_t start = 0;
+  while (start < outcome.output.size()) {
+    const std::size_t end = std::min(outcome.output.find('\n', start), outcome.output.size());
+    if (outcome.output[start] == '{') lines += outcome.output.substr(start, end - start + 1);
+    start = end + 1;
+  }
+  return lines;
+}
+
+TEST(ExecutableTest, AReportedRunIsTheSameAtAnyThreadCountAndEndsInItsOutcome) {
+  auto report = [](const std::string& threads) {
+    const std::string prefs = TempPath("prefs" + threads);
+    std::filesystem::remove_all(prefs);
+    return RunGame({"--headless", "--seed", "7", "--frames", "2400", "--report", "--threads", threads, "--pref-dir", prefs});
+  };
+  const Outcome single = report("1");
+  const Outcome many = report("8");
+  ASSERT_EQ(single.exitCode, 0) << single.output;
+  ASSERT_EQ(many.exitCode, 0) << many.output;
+  const std::string lines = ReportLines(single);
+  EXPECT_EQ(lines, ReportLines(many));
+  EXPECT_EQ(lines, ReportLines(report("8"))) << "a second run with the same seed";
+  // A player who never moves is worn down by the first bursts.
+  EXPECT_NE(lines.find(R"("event":"gameData","seconds":1,"kills":0)"), std::string::npos) << lines.substr(0, 400);
+  EXPECT_NE(lines.find(R"("event":"loseGame")"), std::string::npos);
+  EXPECT_TRUE(lines.ends_with("\"outcome\":\"lost\"}\n")) << lines.substr(lines.size() - std::min<std::size_t>(lines.size(), 200));
 }
 
 TEST(ExecutableTest, BadFlagsExitWithTheReasonAndTheUsage) {

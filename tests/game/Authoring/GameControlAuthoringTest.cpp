@@ -121,14 +121,4 @@ TEST_F(GameControlAuthoringTest, BadWaveTableFailsNamingTheFileAndRow) {
   }
 }
 
-TEST(ShippedRunTemplatesTest, EveryRunTemplateBakes) {
-  ecs::World world("shipped");
-  ecs::BakeContext context(world, HH_DATA_DIR);
-  for (const char* path : {"Prefabs/Items/ExpOrb", "Prefabs/Items/Magnet", "Prefabs/Items/Heal",
-                           "Prefabs/Effects/BossBorder", "Prefabs/Effects/LevelUpEffect"}) {
-    SCOPED_TRACE(path);
-    EXPECT_TRUE(world.HasComponent<ecs::Prefab>(context.GetTemplate(std::string(path))));
-  }
-}
-
 }  // namespace

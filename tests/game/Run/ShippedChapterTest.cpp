@@ -1,0 +1,61 @@
+// The first chapter as it ships: every template bakes, and a run plays in a world made from the
+// game's own registrations.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "GameSetup.h"
+#include "Gameplay/Scripts/Components/Aspects/PlayerAspect.h"
+#include "Gameplay/Scripts/Components/DataHolder.h"
+#include "Gameplay/Scripts/Components/GameControlProperties.h"
+#include "Gameplay/Scripts/Tags/EnemyTag.h"
+#include "engine/ecs/Query.h"
+#include "engine/ecs/SceneLoader.h"
+#include "engine/ecs/SystemRegistry.h"
+#include "engine/render/SpriteRegistry.h"
+#include "engine/render/TextureBank.h"
+
+namespace {
+
+class ShippedChapterTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    sprites.LoadFolder(HH_DATA_DIR "/Sprites");
+    render::SpriteRegistry::SetMain(&sprites);
+    ecs::SceneLoader::SetDataFolder(HH_DATA_DIR);
+    RegisterGameWorld();
+    world = ecs::SystemRegistry::Instance().CreateWorld("Default World");
+  }
+  void TearDown() override { render::SpriteRegistry::SetMain(nullptr); }
+
+  render::TextureBank textures;
+  render::SpriteRegistry sprites{textures};
+  std::unique_ptr<ecs::World> world;
+};
+
+TEST_F(ShippedChapterTest, EveryTemplateOfTheFirstChapterBakes) {
+  ecs::SceneLoader::LoadScene(*world, "Scenes/Chapter0");
+  EXPECT_TRUE(PlayerAspect::Exists(*world));
+  auto control = world->Query<GameControlProperties, DataHolder>();
+  ASSERT_EQ(control.Count(), 1u);
+  const GameControlProperties& properties = control.Singleton<GameControlProperties>();
+  for (const ecs::Entity e : {properties.expEntity, properties.border, properties.boss1, properties.boss2,
+                              properties.levelUpEffect, properties.Magnet, properties.Heal}) {
+    EXPECT_TRUE(world->HasComponent<ecs::Prefab>(e));
+  }
+  const DataHolder& templates = control.Singleton<DataHolder>();
+  for (int kind = 0; kind < 10; ++kind) {
+    SCOPED_TRACE(kind);
+    EXPECT_TRUE(world->HasComponent<ecs::Prefab>(templates.EnemyTemplate(kind)));
+  }
+}
+
+TEST_F(ShippedChapterTest, AStillPlayerMeetsTheFirstBurstsAndTakesHits) {
+  ecs::SceneLoader::LoadScene(*world, "Scenes/Chapter0");
+  const float startHealth = PlayerAspect::Find(*world).health();
+  for (int frame = 0; frame < 60 * 20; ++frame) world->Update(1.0f / 60.0f);
+  EXPECT_GT(world->Query<EnemyTag>().Count(), 0u);
+  EXPECT_LT(PlayerAspect::Find(*world).health(), startHealth);
+}
+
+}  // namespace
