@@ -25,13 +25,7 @@ void PlayerBaker::Bake(const PlayerAuthoring& a, ecs::BakeContext& context) cons
   player.isInit = false;
   context.AddComponent(player);
 
-  UnitProperties unit;
-  unit.maxHealth = a.maxHealth;
-  unit.health = a.maxHealth;
-  unit.healthRegen = a.healthRegen;
-  unit.armor = a.armor;
-  unit.movementSpeed = a.movementSpeed;
-  context.AddComponent(unit);
+  context.AddComponent(UnitProperties::AtFullHealth(a.maxHealth, a.healthRegen, a.armor, a.movementSpeed));
 
   context.AddComponent(InputValue{});
 }

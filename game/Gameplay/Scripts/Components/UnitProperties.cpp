@@ -16,6 +16,16 @@ int32_t TruncateToInt(float value) {
 
 }  // namespace
 
+UnitProperties UnitProperties::AtFullHealth(float maxHealth, float healthRegen, float armor, float movementSpeed) {
+  UnitProperties unit;
+  unit.maxHealth = maxHealth;
+  unit.health = maxHealth;
+  unit.healthRegen = healthRegen;
+  unit.armor = armor;
+  unit.movementSpeed = movementSpeed;
+  return unit;
+}
+
 void UnitProperties::TakeDamage(float damage) {
   float ratio = armor / damage;
   if (std::isnan(ratio) || ratio > MAX_ARMOR_RATIO) ratio = MAX_ARMOR_RATIO;

@@ -33,6 +33,9 @@ struct UnitProperties {
 
   // Armour cuts a hit by armor / damage, at most by MAX_ARMOR_RATIO; health is not clamped and a
   // dead unit is not refused: callers decide.
+  // A unit as its editor object makes it: full health, every run-time field empty.
+  static UnitProperties AtFullHealth(float maxHealth, float healthRegen, float armor, float movementSpeed);
+
   void TakeDamage(float damage);
 
   // False when `key` already hit in this window, when the unit is dead, or when the window's list

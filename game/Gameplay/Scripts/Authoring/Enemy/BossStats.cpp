@@ -15,12 +15,6 @@ BossStats BossStats::Read(const core::DataReader& data) {
 }
 
 void BossStats::Bake(ecs::BakeContext& context) const {
-  UnitProperties unit;
-  unit.maxHealth = maxHealth;
-  unit.health = maxHealth;
-  unit.healthRegen = healthRegen;
-  unit.armor = armor;
-  unit.movementSpeed = movementSpeed;
-  context.AddComponent(unit);
+  context.AddComponent(UnitProperties::AtFullHealth(maxHealth, healthRegen, armor, movementSpeed));
   context.AddComponent(EnemyTag{});
 }

@@ -64,11 +64,5 @@ void EnemyBasicBaker::Bake(const EnemyBasicAuthoring& a, ecs::BakeContext& conte
   enemy.expDrop = a.expDrop;
   context.AddComponent(enemy);
 
-  UnitProperties unit;
-  unit.maxHealth = a.maxHealth;
-  unit.health = a.maxHealth;
-  unit.healthRegen = a.healthRegen;
-  unit.armor = a.armor;
-  unit.movementSpeed = a.movementSpeed;
-  context.AddComponent(unit);
+  context.AddComponent(UnitProperties::AtFullHealth(a.maxHealth, a.healthRegen, a.armor, a.movementSpeed));
 }
