@@ -3,6 +3,7 @@
 #include "Gameplay/Scripts/Systems/Base/RegisterEnemies.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterFeedback.h"
 #include "Gameplay/Scripts/Systems/Boss/RegisterBosses.h"
+#include "Gameplay/Scripts/Systems/Skill/RegisterWeapons.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterPlayer.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterRunControl.h"
 #include "Scenes/GameScenes.h"
@@ -19,4 +20,5 @@ void RegisterGame(const core::AppConfig& config) {
   RegisterFeedback();
   RegisterEnemies();
   RegisterBosses();
+  RegisterWeapons();
 }
