@@ -100,8 +100,8 @@ inline void PlayBackBeginSimulation(ecs::World& world) {
 inline std::vector<KniveWeaponData> Rows(float duration, float cooldown, float damage = 10.0f) {
   std::vector<KniveWeaponData> rows;
   for (int32_t level = 0; level < 6; ++level) {
-    rows.push_back(KniveWeaponData{damage + static_cast<float>(level), level + 1, 1.0f + 0.1f * static_cast<float>(level),
-                                   duration, cooldown});
+    const float step = static_cast<float>(level);
+    rows.push_back(KniveWeaponData{damage + step, level + 1, 1.0f + 0.1f * step, duration, cooldown});
   }
   return rows;
 }
