@@ -21,8 +21,8 @@ void AddBlade(const KniveHolderAspect& holder, ecs::CommandBuffer& ecb) {
 void SwitchPhase(KniveHolderProperties& holder, const std::vector<ecs::Entity>& blades, ecs::World& world) {
   const bool active = holder.isCooldown;
   for (const ecs::Entity e : blades) {
-    KniveProperties* knive = world.TryGetComponent<KniveProperties>(e);
-    if (knive != nullptr) KniveAspect{e, nullptr, knive}.ChangeState(active);
+    KniveAspect blade{e, world.TryGetComponent<ecs::LocalTransform>(e), world.TryGetComponent<KniveProperties>(e)};
+    if (blade.knive != nullptr) blade.ChangeState(active);
   }
   holder.countTime = active ? holder.durationSpell : holder.cooldownSpell;
   holder.isCooldown = !active;
