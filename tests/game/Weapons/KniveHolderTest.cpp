@@ -102,6 +102,26 @@ TEST(KniveHolderTest, ThePhasesFollowTheRowsDurationAndCooldownOnceTheHolderHasC
   }
 }
 
+TEST(KniveHolderTest, APickMidPhaseKeepsTheRunningPhaseAndItsLengthsApplyFromTheNextSwitch) {
+  std::vector<KniveWeaponData> rows = Rows(1.0f, 1.0f);
+  rows[1].duration = 0.5f;
+  rows[1].cooldown = 0.25f;
+  KniveWorld knives(rows);
+  std::vector<int> switches;
+  bool wasCooldown = false;
+  for (int frame = 1; frame <= 13; ++frame) {
+    if (frame == 3) {
+      knives.Holder().level = 1;
+      knives.Holder().CopyRow(rows[1]);
+    }
+    knives.Frame(DT);
+    if (knives.Holder().isCooldown != wasCooldown) switches.push_back(frame);
+    wasCooldown = knives.Holder().isCooldown;
+  }
+  // The first out phase keeps its second; then in 0.25 s, out 0.5 s, in 0.25 s.
+  EXPECT_EQ(switches, (std::vector<int>{6, 8, 11, 13}));
+}
+
 TEST(KniveHolderTest, ABladeAddedOnTheUpdateThatSwitchesThePhaseJoinsTheNewPhase) {
   KniveWorld knives(Rows(10.0f, 10.0f));
   knives.Frame(DT);
