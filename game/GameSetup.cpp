@@ -4,6 +4,7 @@
 #include "Gameplay/Scripts/Systems/Base/RegisterEnemies.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterFeedback.h"
 #include "Gameplay/Scripts/Systems/Boss/RegisterBosses.h"
+#include "Gameplay/Scripts/Systems/Skill/RegisterWeapons.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterPlayer.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterRunControl.h"
 #include "Scenes/GameScenes.h"
@@ -28,4 +29,5 @@ void RegisterGameWorld() {
   RegisterFeedback();
   RegisterEnemies();
   RegisterBosses();
+  RegisterWeapons();
 }

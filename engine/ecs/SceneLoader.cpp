@@ -1,6 +1,7 @@
 #include "engine/ecs/SceneLoader.h"
 
 #include <future>
+#include <map>
 #include <vector>
 
 #include "engine/core/DataReader.h"
@@ -22,11 +23,17 @@ std::filesystem::path& Folder() {
   return folder;
 }
 
+std::map<std::string, SceneLoader::SceneCheck>& Checks() {
+  static std::map<std::string, SceneLoader::SceneCheck> checks;
+  return checks;
+}
+
 core::DataReader ReadScene(const std::filesystem::path& folder, const std::string& name) {
   return core::DataReader::FromFile(folder / (name + ".json"));
 }
 
 void Bake(World& world, const core::DataReader& document) {
+  for (const auto& [name, check] : Checks()) check(document);
   BakeContext context(world, Folder());
   try {
     for (const core::DataReader& object : document["objects"].Elements()) context.BakeObject(object);
@@ -41,6 +48,10 @@ void Bake(World& world, const core::DataReader& document) {
 void SceneLoader::SetDataFolder(std::filesystem::path folder) { Folder() = std::move(folder); }
 
 const std::filesystem::path& SceneLoader::DataFolder() { return Folder(); }
+
+void SceneLoader::AddSceneCheck(const std::string& name, SceneCheck check) { Checks()[name] = std::move(check); }
+
+void SceneLoader::ClearSceneChecks() { Checks().clear(); }
 
 Entity SceneLoader::LoadScene(World& world, const std::string& name) {
   Bake(world, ReadScene(Folder(), name));

@@ -9,8 +9,10 @@
 // whatever the disk speed. A failed load logs the file and field, keeps nothing it made and
 // leaves the scene entity marked failed.
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "engine/core/DataReader.h"
 #include "engine/ecs/System.h"
 #include "engine/ecs/World.h"
 
@@ -25,8 +27,15 @@ struct SceneState {
 
 class SceneLoader {
  public:
+  // Looks at a scene document before it is baked and throws core::DataError to refuse it.
+  using SceneCheck = std::function<void(const core::DataReader& document)>;
+
   static void SetDataFolder(std::filesystem::path folder);
   static const std::filesystem::path& DataFolder();
+
+  // Every later load runs the check; adding one under a name already used replaces it.
+  static void AddSceneCheck(const std::string& name, SceneCheck check);
+  static void ClearSceneChecks();
 
   // Loads at once; throws core::DataError naming the file and field. Returns the scene entity.
   static Entity LoadScene(World& world, const std::string& name);

@@ -1,0 +1,14 @@
+#pragma once
+// Eases one blade toward its phase's place, size and rotation; one instance per blade, in
+// parallel, each writing only its own blade's transform.
+#include "Gameplay/Scripts/Components/Aspects/KniveAspect.h"
+
+struct KniveJob {
+  float deltaTime = 0.0f;
+
+  void Execute(KniveAspect knive) const {
+    knive.Move(deltaTime);
+    knive.Rotate(deltaTime);
+    knive.Scale(deltaTime);
+  }
+};

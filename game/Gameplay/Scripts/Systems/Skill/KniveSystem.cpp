@@ -1,0 +1,33 @@
+#include "Gameplay/Scripts/Systems/Skill/KniveSystem.h"
+
+#include "Gameplay/Scripts/Components/Aspects/KniveHolderAspect.h"
+#include "Gameplay/Scripts/Systems/Skill/KniveHit.h"
+#include "Gameplay/Scripts/Systems/Skill/KniveJob.h"
+#include "engine/ecs/CommandBufferSystem.h"
+#include "engine/ecs/ParallelForEach.h"
+#include "engine/physics/PhysicsStepSystem.h"
+
+void KniveSystem::OnCreate() {
+  UpdateInGroup<ecs::FixedStepGroup>(ecs::Order::AfterPhysics);
+  RequireForUpdate<KniveHolderProperties, KniveProperties>();
+  _knives.emplace(World());
+}
+
+void KniveSystem::OnUpdate() {
+  ecs::World& world = World();
+  const KniveHolderAspect holder = KniveHolderAspect::Find(world);
+  const KniveJob job{DeltaTime()};
+  ecs::ParallelForEach(*_knives, [&job](ecs::Entity e, int, ecs::LocalTransform& transform, KniveProperties& knive) {
+    job.Execute(KniveAspect{e, &transform, &knive});
+  });
+
+  const auto* physicsStep = world.TryGetExistingSystem<physics::PhysicsStepSystem>();
+  if (physicsStep == nullptr) return;
+  KniveHit hit{ecs::ComponentLookup<KniveProperties>(world),
+               ecs::ComponentLookup<EnemyTag>(world),
+               ecs::ComponentLookup<UnitProperties>(world),
+               ecs::ComponentLookup<ecs::LocalTransform>(world),
+               world.GetExistingSystem<ecs::BeginSimulationCommandBufferSystem>().CreateCommandBuffer(),
+               holder.properties->slashEffect};
+  hit.Execute(physicsStep->TriggerEvents());
+}

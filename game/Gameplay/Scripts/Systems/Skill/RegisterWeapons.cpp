@@ -1,0 +1,20 @@
+#include "Gameplay/Scripts/Systems/Skill/RegisterWeapons.h"
+
+#include "Gameplay/Scripts/Authoring/Skill/ChapterSceneCheck.h"
+#include "Gameplay/Scripts/Authoring/Skill/KniveAuthoring.h"
+#include "Gameplay/Scripts/Authoring/Skill/KniveHolderAuthoring.h"
+#include "Gameplay/Scripts/Systems/Skill/KniveHolderSystem.h"
+#include "Gameplay/Scripts/Systems/Skill/KniveSystem.h"
+#include "engine/ecs/Baker.h"
+#include "engine/ecs/SceneLoader.h"
+#include "engine/ecs/SystemRegistry.h"
+
+void RegisterWeapons() {
+  ecs::SystemRegistry& systems = ecs::SystemRegistry::Instance();
+  systems.Add<KniveHolderSystem>();
+  systems.Add<KniveSystem>();
+  ecs::BakerRegistry& bakers = ecs::BakerRegistry::Instance();
+  bakers.Add<KniveHolderBaker>("KniveHolder");
+  bakers.Add<KniveBaker>("Knive");
+  ecs::SceneLoader::AddSceneCheck("KniveHolder", &ChapterSceneCheck::RequireKniveHolder);
+}
