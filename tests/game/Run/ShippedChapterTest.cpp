@@ -8,6 +8,8 @@
 #include "Gameplay/Scripts/Components/Aspects/PlayerAspect.h"
 #include "Gameplay/Scripts/Components/DataHolder.h"
 #include "Gameplay/Scripts/Components/GameControlProperties.h"
+#include "Gameplay/Scripts/Components/KniveHolderLevelData.h"
+#include "Gameplay/Scripts/Components/KniveHolderProperties.h"
 #include "Gameplay/Scripts/Tags/EnemyTag.h"
 #include "engine/ecs/Query.h"
 #include "engine/ecs/SceneLoader.h"
@@ -48,6 +50,12 @@ TEST_F(ShippedChapterTest, EveryTemplateOfTheFirstChapterBakes) {
     SCOPED_TRACE(kind);
     EXPECT_TRUE(world->HasComponent<ecs::Prefab>(templates.EnemyTemplate(kind)));
   }
+  // The run starts with the knife ring at its first level; its template fills the knife slot.
+  const ecs::Entity holder = world->Query<KniveHolderProperties>().SingletonEntity();
+  EXPECT_EQ(world->GetComponent<KniveHolderProperties>(holder).level, 0);
+  EXPECT_EQ(world->GetComponent<KniveHolderLevelData>(holder).skillData->size(), 6u);
+  EXPECT_TRUE(world->HasComponent<KniveHolderProperties>(templates.KniveSkill));
+  EXPECT_TRUE(world->HasComponent<ecs::Prefab>(templates.KniveSkill));
 }
 
 TEST_F(ShippedChapterTest, AStillPlayerMeetsTheFirstBurstsAndTakesHits) {

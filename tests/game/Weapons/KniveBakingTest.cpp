@@ -141,21 +141,4 @@ TEST_F(KniveBakingTest, AChapterSceneWithoutAKnifeHolderFailsToLoadNamingItsFile
   std::filesystem::remove_all(folder);
 }
 
-TEST_F(KniveBakingTest, TheShippedChapterCarriesOneHolderAndTheKnifeTemplateSlot) {
-  RegisterRunControl();
-  RegisterPlayer();
-  ecs::SceneLoader::SetDataFolder(HH_DATA_DIR);
-  std::unique_ptr<ecs::World> run = ecs::SystemRegistry::Instance().CreateWorld("chapter");
-  EXPECT_NE(run->TryGetExistingSystem<KniveHolderSystem>(), nullptr);
-  EXPECT_NE(run->TryGetExistingSystem<KniveSystem>(), nullptr);
-
-  ecs::SceneLoader::LoadScene(*run, "Scenes/Chapter0");
-  const ecs::Entity holder = run->Query<KniveHolderProperties>().SingletonEntity();
-  EXPECT_EQ(run->GetComponent<KniveHolderProperties>(holder).level, 0);
-  EXPECT_EQ(run->GetComponent<KniveHolderLevelData>(holder).skillData->size(), 6u);
-  const ecs::Entity slot = run->Query<DataHolder>().Singleton<DataHolder>().KniveSkill;
-  EXPECT_TRUE(run->HasComponent<ecs::Prefab>(slot));
-  EXPECT_TRUE(run->HasComponent<KniveHolderProperties>(slot));
-}
-
 }  // namespace
