@@ -5,7 +5,8 @@
 // The physics step's own share is taken from a system observer on the world, so the systems
 // figure is the frame without it (playbacks and compose included) while contacts stay as played.
 // Nothing dies (huge health everywhere); orbs picked up and shots spent are replaced between the
-// timed frames, so the population holds steady.
+// timed frames, so the population holds steady. The ten-thousand crowd keeps the thousand's
+// starting density (a wider ring), so the ratio shows growth with the count, not with packing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -103,8 +104,12 @@ class CrowdedRun {
     for (int i = 0; i < enemies; ++i) {
       const ecs::Entity enemy = world->Instantiate(templates.EnemyTemplate(i % 10));
       Place(enemy, PlayerPosition() + OnRing(i, enemies, ENEMY_INNER, outer));
-      MakeImmortal(enemy);
     }
+    // Those of the first burst too, which run control brought during the bosses' warm-up.
+    world->Query<UnitProperties, EnemyTag>().ForEach([](UnitProperties& unit, EnemyTag&) {
+      unit.maxHealth = HUGE_HEALTH;
+      unit.health = HUGE_HEALTH;
+    });
     WarmUp(CROWD_WARM_UP_FRAMES);
   }
 
