@@ -1,6 +1,7 @@
 #include "engine/ecs/World.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Log.h"
 #include "engine/ecs/CommandBufferSystem.h"
@@ -210,7 +211,20 @@ void World::SortSystems() {
 }
 
 void World::RunSystems(const std::vector<System*>& systems) {
+  if (_systemObserver != nullptr) {
+    RunSystemsObserved(systems);
+    return;
+  }
   for (System* system : systems) system->Update();
+}
+
+void World::RunSystemsObserved(const std::vector<System*>& systems) {
+  using Clock = std::chrono::steady_clock;
+  for (System* system : systems) {
+    const Clock::time_point start = Clock::now();
+    system->Update();
+    _systemObserver->Updated(*system, std::chrono::duration<double>(Clock::now() - start).count());
+  }
 }
 
 void World::Update(float scaledDelta) {

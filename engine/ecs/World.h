@@ -28,6 +28,13 @@ class Query;
 class BeginSimulationCommandBufferSystem;
 class EndSimulationCommandBufferSystem;
 
+// Told how long each system's update took; for profiling, off (null) in the game.
+class SystemObserver {
+ public:
+  virtual ~SystemObserver() = default;
+  virtual void Updated(const System& system, double seconds) = 0;
+};
+
 class World {
  public:
   static constexpr float FIXED_DELTA = 1.0f / 60.0f;
@@ -139,6 +146,8 @@ class World {
   float DeltaTime() const { return _deltaTime; }
   // Fixed steps taken by the last Update.
   int FixedStepsLastUpdate() const { return _fixedStepsLastUpdate; }
+  // Null stops the observing. The observer must outlive its use.
+  void SetSystemObserver(SystemObserver* observer) { _systemObserver = observer; }
 
   // Stops running systems (OnStopRunning), destroys them (OnDestroy, newest first) and then
   // every entity. The world is unusable afterwards. Called by the destructor if needed.
@@ -158,6 +167,7 @@ class World {
   void AdoptSystem(std::unique_ptr<System> system, std::type_index type);
   void SortSystems();
   void RunSystems(const std::vector<System*>& systems);
+  void RunSystemsObserved(const std::vector<System*>& systems);
   void DestroyTree(Entity e);
   void DetachFromParent(Entity child);
   void AppendChild(Entity parent, Entity child);
@@ -189,6 +199,7 @@ class World {
   float _deltaTime = 0.0f;
   core::FixedStepper _fixedStepper;
   int _fixedStepsLastUpdate = 0;
+  SystemObserver* _systemObserver = nullptr;
   uint64_t _ignoredCommands = 0;
   bool _disposed = false;
 };

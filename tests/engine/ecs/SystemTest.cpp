@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/ecs/CommandBufferSystem.h"
@@ -203,4 +204,23 @@ TEST_F(SystemTest, OrderingCycleIsAnError) {
   };
   world.AddSystem<LoopBack>();
   EXPECT_THROW(world.Update(0.0f), std::logic_error);
+}
+
+TEST_F(SystemTest, ObserverTimesEveryUpdateOfTheFrameUntilRemoved) {
+  struct Observer final : ecs::SystemObserver {
+    void Updated(const ecs::System& system, double seconds) override {
+      names.push_back(typeid(system) == typeid(Always) ? "always" : typeid(system) == typeid(FakePhysics) ? "physics" : "?");
+      EXPECT_GE(seconds, 0.0);
+    }
+    std::vector<std::string> names;
+  } observer;
+  World world("test");
+  world.AddSystem<Always>();
+  world.AddSystem<FakePhysics>();
+  world.SetSystemObserver(&observer);
+  world.Update(2.0f / 60.0f);
+  EXPECT_EQ(observer.names, (std::vector<std::string>{"physics", "physics", "always"}));
+  world.SetSystemObserver(nullptr);
+  world.Update(1.0f / 60.0f);
+  EXPECT_EQ(observer.names.size(), 3u);
 }
