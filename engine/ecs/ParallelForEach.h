@@ -23,12 +23,20 @@ void ParallelForEach(const Query<Ts...>& query, F&& fn) {
   World& world = query.World();
   const std::tuple<Pool<std::remove_cvref_t<Ts>>*...> pools(&world.GetPool<std::remove_cvref_t<Ts>>()...);
   const int count = static_cast<int>(entities.size());
-  tbb::parallel_for(tbb::blocked_range<int>(0, count, 64), [&](const tbb::blocked_range<int>& range) {
+  auto run = [&](const tbb::blocked_range<int>& range) {
     for (int i = range.begin(); i != range.end(); ++i) {
       const Entity e = entities[static_cast<size_t>(i)];
       std::apply([&](auto*... pool) { fn(e, i, pool->Get(e)...); }, pools);
     }
-  });
+  };
+  // Waking the workers costs more than a few chunks of work; the sort keys keep the result the
+  // same either way.
+  constexpr int GRAIN = 64;
+  if (count <= 2 * GRAIN) {
+    run(tbb::blocked_range<int>(0, count));
+  } else {
+    tbb::parallel_for(tbb::blocked_range<int>(0, count, GRAIN), run);
+  }
 }
 
 }  // namespace ecs
