@@ -74,6 +74,19 @@ TEST(ExecutableTest, AReportedRunIsTheSameAtAnyThreadCountAndEndsInItsOutcome) {
   EXPECT_TRUE(lines.ends_with("\"outcome\":\"lost\"}\n")) << lines.substr(lines.size() - std::min<std::size_t>(lines.size(), 200));
 }
 
+TEST(ExecutableTest, AnotherSceneReplacesTheChapter) {
+  const std::string prefs = TempPath("prefs");
+  std::filesystem::remove_all(prefs);
+  // The first chapter with a player who cannot fall: the same bursts, no loss.
+  const Outcome sturdy = RunGame(
+      {"--headless", "--seed", "7", "--frames", "1800", "--report", "--scene", "Scenes/Tests/Sturdy", "--pref-dir", prefs});
+  ASSERT_EQ(sturdy.exitCode, 0) << sturdy.output;
+  const std::string lines = ReportLines(sturdy);
+  EXPECT_NE(lines.find(R"("event":"gameData","seconds":29,)"), std::string::npos) << lines.substr(0, 400);
+  EXPECT_EQ(lines.find(R"("event":"loseGame")"), std::string::npos);
+  EXPECT_TRUE(lines.ends_with("\"outcome\":\"unfinished\"}\n"));
+}
+
 TEST(ExecutableTest, BadFlagsExitWithTheReasonAndTheUsage) {
   const struct {
     std::vector<std::string> args;
