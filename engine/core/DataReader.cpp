@@ -1,5 +1,7 @@
 #include "engine/core/DataReader.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include <fstream>
@@ -32,6 +34,13 @@ DataReader DataReader::FromFile(const std::filesystem::path& file) {
 }
 
 DataReader DataReader::Child(const Json* node, std::string path) const { return DataReader(_root, node, _file, std::move(path)); }
+
+void DataReader::RejectUnknownFields(std::initializer_list<std::string_view> known) const {
+  if (!IsObject()) Fail("expected an object");
+  for (const std::string& key : Keys()) {
+    if (std::find(known.begin(), known.end(), key) == known.end()) (*this)[key].Fail("unknown field " + key);
+  }
+}
 
 void DataReader::Fail(std::string_view message) const {
   throw DataError(fmt::format("{}: {}: {}", *_file, _path.empty() ? "(top)" : _path, message));

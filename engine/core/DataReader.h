@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -68,6 +69,10 @@ class DataReader {
   // A required number within [min, max].
   float FloatInRange(std::string_view key, float min, float max) const;
   int IntInRange(std::string_view key, int min, int max) const;
+
+  // Fails on the first key of this object that is not in `known`: a misspelt key would
+  // otherwise be ignored without a word.
+  void RejectUnknownFields(std::initializer_list<std::string_view> known) const;
 
   // Throws DataError naming the file and this node.
   [[noreturn]] void Fail(std::string_view message) const;

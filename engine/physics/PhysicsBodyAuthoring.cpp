@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/physics/AuthoringFields.h"
 
 namespace physics {
 
@@ -23,7 +22,7 @@ PhysicsBodyKind ReadMotion(const core::DataReader& field) {
 }  // namespace
 
 PhysicsBodyAuthoring PhysicsBodyAuthoring::Read(const core::DataReader& data) {
-  RejectUnknownFields(data, {"motion", "mass", "linearDamping", "angularDamping", "lockRotation"});
+  data.RejectUnknownFields({"motion", "mass", "linearDamping", "angularDamping", "lockRotation"});
   PhysicsBodyAuthoring body;
   body.motion = ReadMotion(data["motion"]);
   if (data.Has("mass")) body.mass = data.FloatInRange("mass", MIN_MASS, MAX_MASS);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/physics/AuthoringFields.h"
 
 namespace physics {
 
@@ -29,7 +28,7 @@ PhysicsCollider ReadShape(const core::DataReader& data) {
     return PhysicsCollider::Box(float2(ReadSize(half[0]), ReadSize(half[1])));
   }
   const core::DataReader capsule = data["capsule"];
-  RejectUnknownFields(capsule, {"radius", "halfLength"});
+  capsule.RejectUnknownFields({"radius", "halfLength"});
   return PhysicsCollider::Capsule(ReadSize(capsule["radius"]), capsule.FloatInRange("halfLength", 0.0f, MAX_SIZE));
 }
 
@@ -55,8 +54,7 @@ uint32_t ReadLayers(const core::DataReader& field) {
 }  // namespace
 
 PhysicsShapeAuthoring PhysicsShapeAuthoring::Read(const core::DataReader& data) {
-  RejectUnknownFields(data,
-                      {"circle", "box", "capsule", "offset", "response", "belongsTo", "collidesWith", "groupIndex"});
+  data.RejectUnknownFields({"circle", "box", "capsule", "offset", "response", "belongsTo", "collidesWith", "groupIndex"});
   PhysicsCollider collider = ReadShape(data);
   collider.offset = float2(data.Float3("offset", float3(0.0f)));
   if (data.Has("response")) collider.response = ReadResponse(data["response"]);

@@ -1,17 +1,9 @@
 #include "engine/render/AuthoringFields.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace render {
-
-void RejectUnknownFields(const core::DataReader& data, std::initializer_list<std::string_view> known) {
-  if (!data.IsObject()) data.Fail("expected an object");
-  for (const std::string& key : data.Keys()) {
-    if (std::find(known.begin(), known.end(), key) == known.end()) data[key].Fail("unknown field " + key);
-  }
-}
 
 float4 ReadColor(const core::DataReader& field) {
   if (!field.IsArray() || field.Size() != 4) field.Fail("expected [r, g, b, a]");

@@ -18,7 +18,7 @@ render::Sprite ResolveSprite(const render::SpriteRegistry* registry, const core:
 }
 
 AnimationFBFData ReadEntry(const core::DataReader& entry, int index, const std::string& source) {
-  render::RejectUnknownFields(entry, {"animName", "sprites", "framePerSec", "isLoop"});
+  entry.RejectUnknownFields({"animName", "sprites", "framePerSec", "isLoop"});
   AnimationFBFData data;
   data.animName = entry.String("animName");
   data.framePerSec = entry.Int("framePerSec", AnimationFBFData::DEFAULT_FRAME_PER_SEC);
@@ -35,7 +35,7 @@ AnimationFBFData ReadEntry(const core::DataReader& entry, int index, const std::
 }  // namespace
 
 AnimationFBFAuthoring AnimationFBFAuthoring::Read(const core::DataReader& data) {
-  render::RejectUnknownFields(data, {"isEffect", "animationData"});
+  data.RejectUnknownFields({"isEffect", "animationData"});
   AnimationFBFAuthoring authoring;
   authoring.isEffect = data.Bool("isEffect", false);
   if (!data.Has("animationData")) return authoring;

@@ -10,7 +10,7 @@ constexpr float MAX_WIDTH = 100.0f;
 }  // namespace
 
 TrailAuthoring TrailAuthoring::Read(const core::DataReader& data) {
-  render::RejectUnknownFields(data, {"time", "startWidth", "endWidth", "color"});
+  data.RejectUnknownFields({"time", "startWidth", "endWidth", "color"});
   TrailAuthoring authoring;
   render::Trail& trail = authoring.trailRenderer;
   if (data.Has("time")) trail.time = data.FloatInRange("time", 0.0f, MAX_TIME);

@@ -7,7 +7,6 @@
 #include "Gameplay/Scripts/Components/UnitProperties.h"
 #include "Gameplay/Scripts/Tags/EnemyBuffTag.h"
 #include "Gameplay/Scripts/Tags/EnemyTag.h"
-#include "engine/physics/AuthoringFields.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ float NonNegative(const core::DataReader& data, const char* key) {
 }  // namespace
 
 EnemyBasicAuthoring EnemyBasicAuthoring::Read(const core::DataReader& data) {
-  physics::RejectUnknownFields(data, {"enemyType", "maxHealth", "healthRegen", "armor", "movementSpeed", "expDrop",
+  data.RejectUnknownFields({"enemyType", "maxHealth", "healthRegen", "armor", "movementSpeed", "expDrop",
                                       "damage", "attackRange", "attackDelay", "bullet", "lifeTime", "bulletSpeed"});
   EnemyBasicAuthoring a;
   a.enemyType = ReadEnemyType(data["enemyType"]);

@@ -1,10 +1,9 @@
 #include "Gameplay/Scripts/Authoring/Enemy/EnemyStraightBullet.h"
 
 #include "Gameplay/Scripts/Components/EnemyStraightBulletProperties.h"
-#include "engine/physics/AuthoringFields.h"
 
 EnemyStraightBullet EnemyStraightBullet::Read(const core::DataReader& data) {
-  physics::RejectUnknownFields(data, {"damage", "lifeTime"});
+  data.RejectUnknownFields({"damage", "lifeTime"});
   EnemyStraightBullet a;
   a.damage = data.Float("damage", 0.0f);
   a.lifeTime = data.Float("lifeTime", 0.0f);
