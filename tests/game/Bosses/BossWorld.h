@@ -55,10 +55,7 @@ class BossWorld {
     if (withPhysics) world.AddSystem<physics::PhysicsStepSystem>();
     player = world.CreateEntity();
     world.AddComponent(player, PlayerProperties{});
-    UnitProperties unit;
-    unit.maxHealth = 100.0f;
-    unit.health = 100.0f;
-    world.AddComponent(player, unit);
+    world.AddComponent(player, UnitProperties::AtFullHealth(100.0f, 0.0f, 0.0f, 0.0f));
     world.AddComponent(player, ecs::LocalTransform::FromPosition(float3(10.0f, 0.0f, 0.0f)));
   }
 

@@ -82,10 +82,7 @@ class EnemyWorld {
   EnemyWorld() {
     player = world.CreateEntity();
     world.AddComponent(player, PlayerProperties{});
-    UnitProperties unit;
-    unit.maxHealth = 100.0f;
-    unit.health = 100.0f;
-    world.AddComponent(player, unit);
+    world.AddComponent(player, UnitProperties::AtFullHealth(100.0f, 0.0f, 0.0f, 0.0f));
     world.AddComponent(player, ecs::LocalTransform{});
     world.AddComponent(player, physics::PhysicsCollider::Circle(PLAYER_RADIUS));
     AddBody(player, physics::PhysicsMass{0.001f, float3(0.0f)});
