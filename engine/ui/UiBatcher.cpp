@@ -14,11 +14,11 @@ constexpr int MIXED = std::numeric_limits<int>::min();
 
 }  // namespace
 
-void UiBatcher::Submit(const UiLayout& layout, render::Renderer& renderer) {
-  for (const PlacedCanvas& canvas : layout.Canvases()) SubmitCanvas(canvas, renderer);
+void UiBatcher::Submit(const UiLayout& layout, render::Renderer& renderer, float outputScale) {
+  for (const PlacedCanvas& canvas : layout.Canvases()) SubmitCanvas(canvas, renderer, outputScale);
 }
 
-void UiBatcher::SubmitCanvas(const PlacedCanvas& canvas, render::Renderer& renderer) {
+void UiBatcher::SubmitCanvas(const PlacedCanvas& canvas, render::Renderer& renderer, float outputScale) {
   _mesh.Clear();
   _drawn.clear();
   GraphicContext context;
@@ -32,7 +32,7 @@ void UiBatcher::SubmitCanvas(const PlacedCanvas& canvas, render::Renderer& rende
     context.rectMin = placed.rect->RectMin();
     context.rectMax = placed.rect->RectMax();
     context.alpha = placed.alpha;
-    context.pixelScale = glm::length(toScreen.y);
+    context.pixelScale = glm::length(toScreen.y) * outputScale;
     const std::size_t firstPiece = _mesh.Pieces().size();
     const std::size_t firstVertex = _mesh.Vertices().size();
     _mesh.BeginGraphic();

@@ -14,7 +14,8 @@ namespace ui {
 
 class UiBatcher {
  public:
-  void Submit(const UiLayout& layout, render::Renderer& renderer);
+  // outputScale: device pixels per screen pixel, for the size texts are rasterised at.
+  void Submit(const UiLayout& layout, render::Renderer& renderer, float outputScale = 1.0f);
 
  private:
   struct Drawn {
@@ -31,7 +32,7 @@ class UiBatcher {
     std::uint32_t piece;
   };
 
-  void SubmitCanvas(const PlacedCanvas& canvas, render::Renderer& renderer);
+  void SubmitCanvas(const PlacedCanvas& canvas, render::Renderer& renderer, float outputScale);
 
   UiMesh _mesh;
   std::vector<Drawn> _drawn;

@@ -8,9 +8,9 @@ void UiFrame::HandleInput(const input::InputDevices& devices, float2 screen, con
   _events.Process(_layout, _pointers.Pointers(), _pointers.Navigation());
 }
 
-void UiFrame::Draw(render::Renderer& renderer, float2 screen) {
+void UiFrame::Draw(render::Renderer& renderer, float2 screen, float outputScale) {
   _layout.Run(screen, renderer.MainCamera());
-  _batcher.Submit(_layout, renderer);
+  _batcher.Submit(_layout, renderer, outputScale);
 }
 
 }  // namespace ui
