@@ -33,14 +33,6 @@ bool HasCanvasAbove(const scene::GameObject& object) {
   return false;
 }
 
-template <class T, class F>
-void ForEachEnabled(const scene::GameObject& object, F&& call) {
-  for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-    auto* component = dynamic_cast<T*>(&object.ComponentAt(i));
-    if (component && !component->IsMarkedForDestroy() && component->IsEnabled()) call(*component);
-  }
-}
-
 // World units to screen pixels through the orthographic camera (y flips).
 Affine2 CameraToScreen(const render::Camera& camera) {
   const float ppu = camera.PixelsPerUnit();
@@ -111,15 +103,19 @@ void UiLayout::Visit(scene::GameObject& object, float2 parentMin, float2 parentM
                      Inherited inherited, bool isRoot) {
   if (!object.ActiveInHierarchy()) return;
   RectTransform* rect = object.GetComponent<RectTransform>();
-  ForEachEnabled<CanvasGroup>(object, [&](const CanvasGroup& group) {
+  // An object without a rectangle is rare in a UI tree; its parts are sorted out afresh.
+  UiParts loose;
+  UiParts& parts = rect ? rect->Parts() : loose;
+  if (!rect) loose.Refresh(object);
+  ForEachLive(parts.groups, [&](const CanvasGroup& group) {
     inherited.alpha *= group.alpha;
     inherited.interactable = inherited.interactable && group.interactable;
     inherited.blocks = inherited.blocks && group.blocksRaycasts;
   });
-  if (Canvas* nested = object.GetComponent<Canvas>(); nested && nested->IsEnabled() && !isRoot) {
-    inherited.canvas = AddCanvas(*nested);
+  if (parts.canvas && !parts.canvas->IsMarkedForDestroy() && parts.canvas->IsEnabled() && !isRoot) {
+    inherited.canvas = AddCanvas(*parts.canvas);
   }
-  ForEachEnabled<Selectable>(object, [&](Selectable& control) {
+  ForEachLive(parts.controls, [&](Selectable& control) {
     control._groupsAllow = inherited.interactable;
     control.BeforeLayout();
     inherited.control = &control;
@@ -130,12 +126,12 @@ void UiLayout::Visit(scene::GameObject& object, float2 parentMin, float2 parentM
     return;
   }
   if (!isRoot) rect->Place(parentMin, parentMax, parentToScreen);
-  ForEachEnabled<LayoutGroup>(object, [&](const LayoutGroup& group) { group.Arrange(rect->Size()); });
-  ForEachEnabled<Graphic>(object, [&](Graphic& graphic) {
+  ForEachLive(parts.layouts, [&](const LayoutGroup& group) { group.Arrange(rect->Size()); });
+  ForEachLive(parts.graphics, [&](Graphic& graphic) {
     _canvases[inherited.canvas].graphics.push_back(
         {&graphic, rect, inherited.alpha, graphic.raycastTarget && inherited.blocks, inherited.control});
   });
-  ForEachEnabled<Selectable>(object, [](Selectable& control) { control.ApplyLook(); });
+  ForEachLive(parts.controls, [](Selectable& control) { control.ApplyLook(); });
   VisitChildren(object, rect->RectMin(), rect->RectMax(), rect->LocalToScreen(), inherited);
 }
 
