@@ -1,23 +1,17 @@
 #include "engine/ui/Canvas.h"
 
-#include <algorithm>
+#include "engine/scene/EnabledList.h"
 
 namespace ui {
-namespace {
 
-std::vector<Canvas*>& EnabledList() {
-  static std::vector<Canvas*> enabled;
-  return enabled;
-}
+using EnabledCanvases = scene::EnabledList<Canvas>;
 
-}  // namespace
+Canvas::~Canvas() { EnabledCanvases::Remove(this); }
 
-Canvas::~Canvas() { std::erase(EnabledList(), this); }
+void Canvas::OnEnable() { EnabledCanvases::Add(this); }
 
-void Canvas::OnEnable() { EnabledList().push_back(this); }
+void Canvas::OnDisable() { EnabledCanvases::Remove(this); }
 
-void Canvas::OnDisable() { std::erase(EnabledList(), this); }
-
-const std::vector<Canvas*>& Canvas::Enabled() { return EnabledList(); }
+const std::vector<Canvas*>& Canvas::Enabled() { return EnabledCanvases::Items(); }
 
 }  // namespace ui

@@ -67,6 +67,16 @@ ui::Image& Sliced(scene::GameObject& object, const render::Sprite& sprite, float
   return image;
 }
 
+// A bar's fill, filling its parent but for an inset frame.
+void AddFill(scene::GameObject& bar, float inset, float amount, float4 colour) {
+  ui::RectTransform& rect = Part(bar, "Fill", {0, 0}, {0, 0});
+  rect.Stretch(inset);
+  ui::Image& fill = rect.GetGameObject().AddComponent<ui::Image>();
+  fill.type = ui::ImageType::Filled;
+  fill.fillAmount = amount;
+  fill.color = colour;
+}
+
 }  // namespace
 
 SamplePanel BuildSamplePanel(render::SpriteRegistry& sprites) {
@@ -109,12 +119,7 @@ SamplePanel BuildSamplePanel(render::SpriteRegistry& sprites) {
 
   scene::GameObject& bar = Part(panel, "Bar", {-40, 20}, {300, 24}).GetGameObject();
   bar.AddComponent<ui::Image>().color = float4(0.25f, 0.2f, 0.2f, 1.0f);
-  ui::RectTransform& barFill = Part(bar, "Fill", {0, 0}, {0, 0});
-  barFill.Stretch(3.0f);
-  ui::Image& fill = barFill.GetGameObject().AddComponent<ui::Image>();
-  fill.type = ui::ImageType::Filled;
-  fill.fillAmount = 0.6f;
-  fill.color = float4(0.35f, 0.8f, 0.3f, 1.0f);
+  AddFill(bar, 3.0f, 0.6f, float4(0.35f, 0.8f, 0.3f, 1.0f));
 
   scene::GameObject& timer = Part(panel, "Timer", {160, 20}, {60, 60}).GetGameObject();
   sample.timer = &timer.AddComponent<ui::Image>();
@@ -167,12 +172,7 @@ SamplePanel BuildSamplePanel(render::SpriteRegistry& sprites) {
   world.renderMode = ui::RenderMode::WorldSpace;
   world.sortingLayerName = "UI";
   health.AddComponent<ui::Image>().color = float4(0.1f, 0.05f, 0.05f, 1.0f);
-  ui::RectTransform& healthFill = Part(health, "Fill", {0, 0}, {0, 0});
-  healthFill.Stretch(2.0f);
-  ui::Image& healthImage = healthFill.GetGameObject().AddComponent<ui::Image>();
-  healthImage.type = ui::ImageType::Filled;
-  healthImage.fillAmount = 0.7f;
-  healthImage.color = float4(0.85f, 0.15f, 0.2f, 1.0f);
+  AddFill(health, 2.0f, 0.7f, float4(0.85f, 0.15f, 0.2f, 1.0f));
   return sample;
 }
 
