@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -59,6 +59,7 @@ std::size_t UiLayout::AddCanvas(Canvas& canvas) {
 }
 
 void UiLayout::Run(float2 screen, const render::Camera& camera) {
+  Canvas::SetLastScreen(screen);
   _canvases.clear();
   for (Canvas* canvas : Canvas::Enabled()) {
     if (!canvas->IsActiveAndEnabled() || HasCanvasAbove(canvas->GetGameObject())) continue;
@@ -87,11 +88,7 @@ void UiLayout::PlaceRoot(Canvas& canvas, float2 screen, const render::Camera& ca
     rect->PlaceRoot(glm::max(rect->sizeDelta, float2(0.0f)), toScreen);
     canvas._scaleFactor = glm::length(toScreen.y);
   } else {
-    const CanvasScaler* scaler = object.GetComponent<CanvasScaler>();
-    const float scale = scaler && scaler->IsEnabled() ? std::max(scaler->ScaleFor(screen), 1e-4f) : 1.0f;
-    const float2 pivotOnScreen(rect->pivot.x * screen.x, (1.0f - rect->pivot.y) * screen.y);
-    rect->PlaceRoot(screen / scale, Affine2{float2(scale, 0.0f), float2(0.0f, -scale), pivotOnScreen});
-    canvas._scaleFactor = scale;
+    canvas.FitScreen(*rect, screen);
   }
   Inherited inherited;
   inherited.canvas = AddCanvas(canvas);
