@@ -68,7 +68,7 @@ class FeedbackRun {
 
   void AddManagers() {
     scene::GameObject& object = scene::GameObject::Create("Feedback");
-    sound = &object.AddComponent<SoundManager>(&audio);
+    sound = &object.AddComponent<SoundManager>(&Audio());
     texts = &object.AddComponent<DamageTextManager>(&renderer);
     sound->played.Subscribe([this](const audio::AudioClip& clip, float scale) { sounds.push_back({clip.Name(), scale}); });
   }
@@ -97,6 +97,13 @@ class FeedbackRun {
 
   void Step(float dt) { world.Update(dt); }
 
+  // Made once per test program, when the managers first need it: making the clips is most of a
+  // feedback test's time.
+  static audio::AudioSystem& Audio() {
+    static audio::AudioSystem audio{audio::AudioDeviceKind::Null, HH_DATA_DIR "/Audio"};
+    return audio;
+  }
+
   int SoundsOf(const std::string& clip) const {
     int count = 0;
     for (const PlayedSound& s : sounds) count += s.clip == clip ? 1 : 0;
@@ -104,7 +111,6 @@ class FeedbackRun {
   }
   std::size_t Numbers() const { return texts->Popups().Live().size(); }
 
-  audio::AudioSystem audio{audio::AudioDeviceKind::Null, HH_DATA_DIR "/Audio"};
   render::NullBackend drawing;
   render::TextureBank textures;
   render::FontLibrary fonts{HH_FONT_FILE, textures};

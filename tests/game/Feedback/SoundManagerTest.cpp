@@ -93,7 +93,7 @@ TEST(SoundManagerTest, WithoutASoundSystemTheManagerIsSilent) {
 
 TEST(SoundManagerTest, TheEffectVolumeIsStoredAndAppliedToLaterSounds) {
   FeedbackRun run;
-  audio::AudioMixer& mixer = run.audio.Mixer();
+  audio::AudioMixer& mixer = FeedbackRun::Audio().Mixer();
   run.sound->ChangeEffectVolume(0.5f);
   run.sound->PlayEnemyDeadSound();
   const float half = LoudestSample(mixer);
