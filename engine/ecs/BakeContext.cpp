@@ -31,6 +31,7 @@ Entity BakeContext::BakeObject(const core::DataReader& object) {
   _current = CreateAdditionalEntity();
   _objectPath = object.File() + ": " + (object.Path().empty() ? "(top)" : object.Path());
 
+  object.String("name", "");  // for people reading the file; read so that it is checked
   LocalTransform transform;
   transform.position = object.Float3("position", float3(0.0f));
   if (object.Has("rotation")) transform.rotation = object["rotation"].AsQuaternion();

@@ -45,11 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, InputActionDocumentErrorTest,
     testing::Values(
         DocumentErrorCase{"NotJson", "{ \"name\": ", "not valid JSON"},
-        DocumentErrorCase{"NoName", R"({ "maps": [] })", "name: is missing"},
+        DocumentErrorCase{"NoName", R"({ "maps": [] })", "name: missing"},
         DocumentErrorCase{"MapsNotArray", R"({ "name": "T", "maps": {} })",
-                          "maps: must be an array"},
+                          "maps: expected an array"},
         DocumentErrorCase{"MapNotObject", R"({ "name": "T", "maps": [3] })",
-                          "maps[0]: must be an object"},
+                          "maps[0]: expected an object"},
         DocumentErrorCase{"ControlSchemes",
                           R"({ "name": "T", "maps": [], "controlSchemes": [{}] })",
                           "controlSchemes: control schemes are not supported"},
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         DocumentErrorCase{
             "InitialStateCheck",
             Document(R"({ "name": "Move", "type": "Button", "initialStateCheck": "yes" })", ""),
-            "maps[0].actions[0].initialStateCheck: must be true or false"},
+            "maps[0].actions[0].initialStateCheck: expected true or false"},
         DocumentErrorCase{"RepeatedAction", Document(std::string(MOVE) + "," + MOVE, ""),
                           "maps[0].actions[1].name: 'Move' is repeated"},
         DocumentErrorCase{"UnknownKey",
