@@ -90,7 +90,13 @@ GameHost& GameHost::Current() {
 bool GameHost::Exists() { return current != nullptr; }
 
 void GameHost::OpenWindow() {
-  _window = std::make_unique<render::Window>();
+  try {
+    _window = std::make_unique<render::Window>();
+  } catch (const render::NoDisplayError& e) {
+    throw std::runtime_error(std::string(e.what()) +
+                             ". Run without a window with --headless, or under a virtual display: xvfb-run -a "
+                             "followed by the same command");
+  }
   _backend = std::make_unique<render::SdlBackend>(_window->Renderer());
   int width = 0;
   int height = 0;
@@ -117,7 +123,11 @@ void GameHost::ListenToEvents() {
 
 void GameHost::AddFrameSteps() {
   _app.AddStep(core::FrameStep::ReadDevices, [this] { ReadDevices(); });
-  _app.AddStep(core::FrameStep::World, [] { ecs::DefaultWorld::Get().Update(core::Time::DeltaTime()); });
+  _app.AddStep(core::FrameStep::World, [] {
+    ecs::World& world = ecs::DefaultWorld::Get();
+    world.Update(core::Time::DeltaTime());
+    ecs::SceneLoader::ThrowIfAnyFailed(world);
+  });
   _app.AddStep(core::FrameStep::Present, [this] { Present(); });
 }
 
