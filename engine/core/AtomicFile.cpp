@@ -1,10 +1,13 @@
 #include "engine/core/AtomicFile.h"
 
+#include "engine/core/DataFile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <ctime>
 #include <system_error>
 
@@ -64,10 +67,21 @@ std::string UtcStamp() {
 }  // namespace
 
 std::optional<std::string> Read(const std::filesystem::path& file) {
-  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking, so a pipe in the file's place cannot hold the start up.
+  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.Get() < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
     Fail("cannot open", file);
+  }
+  struct stat status {};
+  if (::fstat(fd.Get(), &status) != 0) Fail("cannot read", file);
+  if (!S_ISREG(status.st_mode)) {
+    errno = EINVAL;
+    Fail("not a regular file:", file);
+  }
+  if (static_cast<std::uintmax_t>(status.st_size) > MAX_DATA_FILE_BYTES) {
+    errno = EFBIG;
+    Fail("too large to read:", file);
   }
   std::string contents;
   char buffer[8192];
@@ -79,6 +93,10 @@ std::optional<std::string> Read(const std::filesystem::path& file) {
     }
     if (got == 0) return contents;
     contents.append(buffer, static_cast<std::size_t>(got));
+    if (contents.size() > MAX_DATA_FILE_BYTES) {
+      errno = EFBIG;
+      Fail("too large to read:", file);
+    }
   }
 }
 

@@ -11,7 +11,8 @@
 
 namespace core::AtomicFile {
 
-// The file's bytes, or nothing when it does not exist.
+// The file's bytes, or nothing when it does not exist; only a regular file of at most
+// MAX_DATA_FILE_BYTES is read.
 std::optional<std::string> Read(const std::filesystem::path& file);
 
 // `beforeReplace` runs once the temporary file is complete on the disk, just before the rename.

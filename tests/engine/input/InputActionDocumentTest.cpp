@@ -45,6 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, InputActionDocumentErrorTest,
     testing::Values(
         DocumentErrorCase{"NotJson", "{ \"name\": ", "not valid JSON"},
+        DocumentErrorCase{"UnknownTopField", R"({ "name": "T", "maps": [], "version": 2 })", "version: unknown field"},
+        DocumentErrorCase{"UnknownBindingField",
+                          Document(MOVE, Binding(R"("path": "<Gamepad>/leftStick", "action": "Move", "modifier": "x")")),
+                          "maps[0].bindings[0].modifier: unknown field"},
+        DocumentErrorCase{"TooDeep", R"({ "name": "T", "maps": [], "x": )" + std::string(60, '[') + std::string(60, ']') + " }",
+                          "line 1: nested deeper than 48 levels"},
         DocumentErrorCase{"NoName", R"({ "maps": [] })", "name: missing"},
         DocumentErrorCase{"MapsNotArray", R"({ "name": "T", "maps": {} })",
                           "maps: expected an array"},

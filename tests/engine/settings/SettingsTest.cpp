@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -357,6 +358,15 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftInPlaceAndNeverWrittenOver) {
   fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(ReadBytes(File()), R"({"Coin": {"int": 900}})");
   EXPECT_TRUE(KeptAside(folder).empty());
+}
+
+TEST_F(SettingsTest, APipeInTheFilesPlaceNeitherHoldsTheStartNorIsReplaced) {
+  ASSERT_EQ(mkfifo(File().c_str(), 0644), 0);
+  core::LogCapture log;
+  Settings store(folder);
+  EXPECT_TRUE(log.Contains("not a regular file")) << "and the start did not wait for a writer";
+  store.SetInt("Coin", 1);
+  EXPECT_TRUE(fs::is_fifo(File()));
 }
 
 TEST_F(SettingsTest, ASecondGameOnTheFolderReadsItSaysOnceItStoresNothingAndWritesNothing) {
