@@ -45,6 +45,13 @@ void Bake(World& world, const core::DataReader& document) {
   BakeContext context(world, Folder());
   try {
     for (const core::DataReader& object : document["objects"].Elements()) context.BakeObject(object);
+  } catch (const core::DataError&) {
+    context.RollBack();
+    throw;
+  } catch (const std::exception& e) {
+    // Whatever else a baker meets is still this file's fault as far as the player can tell.
+    context.RollBack();
+    throw core::DataError(document.File() + ": cannot be baked: " + e.what());
   } catch (...) {
     context.RollBack();
     throw;
