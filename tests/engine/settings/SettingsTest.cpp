@@ -1,6 +1,7 @@
 #include "engine/settings/Settings.h"
 
 #include "engine/core/Log.h"
+#include "engine/settings/SettingsDocument.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -387,7 +389,8 @@ TEST_F(SettingsTest, ASecondGameOnTheFolderReadsItSaysOnceItStoresNothingAndWrit
 }
 
 TEST_F(SettingsTest, TwoGamesWritingAndKilledAtRandomAlwaysLeaveAValidFile) {
-  // Each child writes as fast as it can until it is killed mid-write somewhere.
+  // Each child writes as fast as it can until it is killed mid-write somewhere; meanwhile this
+  // process reads the file as a third game starting would.
   const auto writer = [&](int id) {
     const pid_t pid = fork();
     if (pid == 0) {
@@ -396,11 +399,22 @@ TEST_F(SettingsTest, TwoGamesWritingAndKilledAtRandomAlwaysLeaveAValidFile) {
     }
     return pid;
   };
+  const auto valid = [&] {
+    try {
+      return settings::SettingsDocument::Decode(ReadBytes(File())).dropped.empty();
+    } catch (const std::exception&) {
+      return false;
+    }
+  };
   std::srand(13);
-  for (int round = 0; round < 40; ++round) {
+  int invalidReads = 0;
+  for (int round = 0; round < 30; ++round) {
     const pid_t a = writer(1);
     const pid_t b = writer(2);
-    usleep(static_cast<useconds_t>(1000 + std::rand() % 20000));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(2000 + std::rand() % 20000);
+    while (std::chrono::steady_clock::now() < until) {
+      if (fs::exists(File()) && !valid()) ++invalidReads;
+    }
     kill(a, SIGKILL);
     usleep(static_cast<useconds_t>(std::rand() % 3000));
     kill(b, SIGKILL);
@@ -412,4 +426,5 @@ TEST_F(SettingsTest, TwoGamesWritingAndKilledAtRandomAlwaysLeaveAValidFile) {
     EXPECT_TRUE(log.Entries().empty()) << "round " << round << ": " << ReadBytes(File());
     EXPECT_TRUE(KeptAside(folder).empty()) << "round " << round;
   }
+  EXPECT_EQ(invalidReads, 0) << "reads of a half-written file";
 }
