@@ -123,7 +123,7 @@ size_t DataReader::Size() const {
 float DataReader::AsFloat() const {
   if (!_node->is_number()) Fail("expected a number");
   const double value = _node->get<double>();
-  if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) Fail(fmt::format("{} is beyond float range", value));
+  if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(FLT_MAX)) Fail(fmt::format("{} is beyond float range", value));
   return static_cast<float>(value);
 }
 
