@@ -1,5 +1,6 @@
 #include "GameSetup.h"
 
+#include "Framework/Scripts/Common/ApplicationStart.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterAnimation.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterEnemies.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterFeedback.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/PhysicsStepSystem.h"
 
 void RegisterGame(const core::AppConfig& config) {
+  ApplicationStart::Register();
   RegisterGameScenes(config.scene);
   RegisterGameWorld();
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Framework/Scripts/Constants/ServiceSettings.h"
 #include "GameSetup.h"
 #include "Report/RunReport.h"
 #include "engine/core/CommandLine.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/host/GameHost.h"
+#include "engine/services/OutsideServices.h"
 #include "engine/settings/SharedSettings.h"
 
 namespace {
@@ -44,12 +46,19 @@ int main(int argc, char** argv) {
   core::Log::Info("Harvest Horde {} ({}, seed {})", APP_VERSION, config.headless ? "headless" : "windowed", seed);
   settings::OpenShared(config.prefDir.empty() ? settings::Settings::UserDataFolder(ORGANISATION, APPLICATION)
                                               : std::filesystem::path(config.prefDir));
+  // The outside services run as local stand-ins, recording beside the stored settings.
+  services::SetOutside(services::LocalServices(settings::Shared().FilePath().parent_path(),
+                                               ServiceSettings::RemoteConfigSource(), nullptr));
 
   try {
     host::GameHost gameHost(config, {HH_DATA_DIR, HH_FONT_FILE});
     RegisterGame(config);
     std::optional<RunReport> report;
-    if (config.report) report.emplace(gameHost.App(), stdout);
+    if (config.report) {
+      // Whole lines, so the log on the other stream never lands inside one.
+      std::setvbuf(stdout, nullptr, _IOLBF, 0);
+      report.emplace(gameHost.App(), stdout);
+    }
     return gameHost.Run();
   } catch (const std::exception& e) {
     core::Log::Error("The game stopped: {}", e.what());
