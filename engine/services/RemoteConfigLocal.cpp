@@ -74,6 +74,12 @@ void RemoteConfigLocal::RunFetch(std::chrono::seconds cacheExpiration, Completio
       outcome = TaskOutcome::Faulted;
     }
   }
+  if (answers == 0) {
+    // Never answered, and never dropped: whoever waits keeps waiting.
+    std::lock_guard lock(_mutex);
+    _unanswered.push_back(std::move(done));
+    return;
+  }
   for (int i = 0; i < answers; ++i) done(outcome);
 }
 
@@ -125,6 +131,7 @@ RemoteConfigLocal::Document RemoteConfigLocal::Read(const std::string& source, s
     if (response.status != 200) return {{}, "the server answered " + std::to_string(response.status)};
     return Parse(response.body);
   }
+  if (source.empty()) return {{}, "no source is set"};
   std::ifstream in(source, std::ios::binary);
   if (!in) return {{}, "the file cannot be read"};
   std::string text;

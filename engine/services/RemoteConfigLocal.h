@@ -59,6 +59,7 @@ class RemoteConfigLocal final : public IRemoteConfig {
   std::map<std::string, std::string> _defaults;
   ConfigInfo _info;
   std::vector<std::thread> _workers;
+  std::vector<Completion> _unanswered;
 };
 
 }  // namespace services

@@ -74,6 +74,33 @@ TEST_F(RemoteConfigTest, AServerThatIsDownOrAnswersGarbageLeavesTheDefaults) {
   }
 }
 
+TEST_F(RemoteConfigTest, AServiceThatIsSlowAnswersTwiceOrNeverIsHandledOnce) {
+  const struct {
+    const char* name;
+    int answers;
+    std::chrono::milliseconds delay;
+    int cap;
+  } cases[] = {
+      {"slow", 1, std::chrono::milliseconds(300), 30},
+      {"twice", 2, std::chrono::milliseconds(0), 30},
+      {"never", 0, std::chrono::milliseconds(0), 15},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    support::LocalHttpServer server("/config", support::LocalHttpServer::Answer(200, R"({"cappingtimeinter": 30})", c.delay));
+    UseRemoteSource(server.Url("/config"));
+    remoteConfig->fetchAnswers = c.answers;
+    const std::shared_future<void> fetch = RemoteConfig::FetchData();
+    WaitForMainThreadWork([this] { return logs.Contains("Remote data loaded and ready"); });
+    Frames(5);
+    EXPECT_EQ(RemoteConfig::GetIntConfig("cappingtimeinter", 15), c.cap);
+    EXPECT_EQ(fetch.wait_for(std::chrono::seconds(0)) == std::future_status::ready, c.answers > 0);
+    EXPECT_FALSE(logs.Contains("Main-thread task failed"));
+  }
+}
+
 TEST_F(RemoteConfigTest, ALaterActivationReplacesTheKeysWhole) {
   DeliverRemote(R"({"cappingtimeinter": 30, "isturnonads": "false"})");
   EXPECT_EQ(RemoteConfig::GetIntConfig("cappingtimeinter", 15), 30);

@@ -1,5 +1,6 @@
 #include "Framework/Scripts/Common/RemoteConfig.h"
 
+#include <atomic>
 #include <charconv>
 #include <ctime>
 #include <fmt/chrono.h>
@@ -38,12 +39,16 @@ std::shared_future<void> RemoteConfig::FetchData() {
   DebugLog("Fetching data...");
   auto done = std::make_shared<std::promise<void>>();
   std::shared_future<void> task = done->get_future().share();
-  Sdk()->FetchAsync(std::chrono::duration_cast<std::chrono::seconds>(CACHE_EXPIRATION), [done](TaskOutcome outcome) {
-    core::MainThread::Post([done, outcome] {
-      FetchComplete(outcome);
-      done->set_value();
-    });
-  });
+  // A service that completes twice is handled once.
+  auto handled = std::make_shared<std::atomic<bool>>(false);
+  Sdk()->FetchAsync(std::chrono::duration_cast<std::chrono::seconds>(CACHE_EXPIRATION),
+                    [done, handled](TaskOutcome outcome) {
+                      if (handled->exchange(true)) return;
+                      core::MainThread::Post([done, outcome] {
+                        FetchComplete(outcome);
+                        done->set_value();
+                      });
+                    });
   return task;
 }
 

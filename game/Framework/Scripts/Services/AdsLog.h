@@ -6,7 +6,7 @@
 
 namespace AdsLog {
 
-inline constexpr std::string_view PREFIX = "unity-script: ";
+inline constexpr std::string_view PREFIX = "Ads: ";
 
 inline void Event(std::string_view text) { core::Log::Info("{}{}", PREFIX, text); }
 
