@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
                                               : std::filesystem::path(config.prefDir));
   // The outside services run as local stand-ins, recording beside the stored settings.
   services::SetOutside(services::LocalServices(settings::Shared().FilePath().parent_path(),
-                                               ServiceSettings::RemoteConfigSource(), nullptr));
+                                               ServiceSettings::RemoteConfigSource(), nullptr, nullptr));
 
   try {
     host::GameHost gameHost(config, {HH_DATA_DIR, HH_FONT_FILE});

@@ -11,7 +11,7 @@ namespace services {
 namespace {
 
 OutsideServices Filled(OutsideServices s) {
-  OutsideServices local = LocalServices({}, "", nullptr);
+  OutsideServices local = LocalServices({}, "", nullptr, nullptr);
   if (!s.mediation) s.mediation = local.mediation;
   if (!s.appOpen) s.appOpen = local.appOpen;
   if (!s.consent) s.consent = local.consent;
@@ -30,10 +30,10 @@ std::unique_ptr<OutsideServices>& Current() {
 }  // namespace
 
 OutsideServices LocalServices(const std::filesystem::path& folder, const std::string& remoteSource,
-                              std::shared_ptr<IAdPresenter> presenter) {
-  if (!presenter) presenter = std::make_shared<TimedAdPresenter>();
-  return {std::make_shared<MediationAdsLocal>(presenter), std::make_shared<AppOpenAdsLocal>(presenter),
-          std::make_shared<ConsentFormLocal>(), std::make_shared<AnalyticsLocal>(folder),
+                              std::shared_ptr<IAdPresenter> ads, std::shared_ptr<IConsentPresenter> consent) {
+  if (!ads) ads = std::make_shared<TimedAdPresenter>();
+  return {std::make_shared<MediationAdsLocal>(ads), std::make_shared<AppOpenAdsLocal>(ads),
+          std::make_shared<ConsentFormLocal>(std::move(consent)), std::make_shared<AnalyticsLocal>(folder),
           std::make_shared<PushMessagingLocal>(), std::make_shared<AttributionLocal>(folder),
           std::make_shared<RemoteConfigLocal>(remoteSource)};
 }

@@ -28,9 +28,9 @@ struct OutsideServices {
 
 // The local stand-ins of every service: analytics and attribution writing their lines into
 // `folder` (empty: memory only), remote values from `remoteSource`, advertisements shown by
-// `presenter` (null: played out by the clock).
+// `ads` (null: played out by the clock) and the consent form by `consent` (null: agreed to).
 OutsideServices LocalServices(const std::filesystem::path& folder, const std::string& remoteSource,
-                              std::shared_ptr<IAdPresenter> presenter);
+                              std::shared_ptr<IAdPresenter> ads, std::shared_ptr<IConsentPresenter> consent);
 
 OutsideServices& Outside();
 // Missing members are filled with in-memory local stand-ins.
