@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 #include "Framework/Scripts/Utils/MathUtils.h"
 #include "Framework/Scripts/Utils/OstrelUtils.h"
 #include "Framework/Scripts/Utils/StringUtils.h"
+#include "Framework/Scripts/Utils/TimerCountDown.h"
+#include "FrameworkTest.h"
+#include "engine/core/Time.h"
 
 namespace {
 
@@ -78,6 +82,65 @@ TEST(UtilsTest, TextsSplitTrimAndReverse) {
   EXPECT_TRUE(StringUtils::CheckNullOrEmpty(std::nullopt));
   EXPECT_TRUE(StringUtils::CheckNullOrEmpty(std::string()));
   EXPECT_FALSE(StringUtils::CheckNullOrEmpty(std::string("x")));
+}
+
+TEST(UtilsTest, DirectionsTurnByTheirAngle) {
+  const float3 right{1, 0, 0};
+  const struct {
+    float angle;
+    float3 turned;
+  } turns[] = {{0, {1, 0, 0}}, {90, {0, -1, 0}}, {180, {-1, 0, 0}}, {360, {0, 1, 0}}, {45, {0.7071068f, -0.7071068f, 0}}};
+  for (const auto& t : turns) {
+    const float3 d = MathUtils::GetDirectionFromAngle(right, t.angle, {5, 5, 0});
+    EXPECT_NEAR(d.x, t.turned.x, 1e-5f) << t.angle;
+    EXPECT_NEAR(d.y, t.turned.y, 1e-5f) << t.angle;
+  }
+  // Past a right angle the tangent changes sign; the second form turns the reversed vector there.
+  const float3 past = MathUtils::GetDirectionFromAngle(right, 135.0f, {});
+  EXPECT_NEAR(past.x, 0.7071068f, 1e-5f);
+  EXPECT_NEAR(past.y, 0.7071068f, 1e-5f);
+  const float3 back = MathUtils::GetDirectionFromAngle_2(right, 135.0f, {});
+  EXPECT_NEAR(back.x, -0.7071068f, 1e-5f);
+  EXPECT_NEAR(back.y, -0.7071068f, 1e-5f);
+  const float3 left = MathUtils::GetDirectionFromAngle_3(right, 45.0f, {});
+  EXPECT_NEAR(left.x, 0.7071068f, 1e-5f);
+  EXPECT_NEAR(left.y, 0.7071068f, 1e-5f);
+  EXPECT_EQ(MathUtils::GetDirectionFromAngle(float3(0.0f), 90.0f, {}), float3(0.0f));
+}
+
+class CountdownTest : public frameworktest::FrameworkTest {};
+
+TEST_F(CountdownTest, ACountdownReportsAtOnceThenEachSecondAndFinishesOnceRunOut) {
+  using namespace std::chrono;
+  using SimpleTimer::TimerCountDown;
+  const auto start = system_clock::time_point(seconds(1'000'000));
+  auto now = [start] { return start + milliseconds(static_cast<long long>(core::Time::RealtimeSinceStartup() * 1000.0f)); };
+  std::vector<long long> reported;
+  int finished = 0;
+  TimerCountDown countdown(now, seconds(3), [&](milliseconds left) { reported.push_back(std::lround(static_cast<double>(left.count()) / 1000.0)); },
+                           [&] { ++finished; });
+  countdown.Start();
+  EXPECT_EQ(countdown.Status(), TimerCountDown::CountStatus::Counting);
+  // Paused game: the countdown goes on in real time.
+  core::Time::SetTimeScale(0.0f);
+  Frames(60 * 5 + 5);
+  // A tick that lands on the very end still reports 0 left; the next one finishes.
+  ASSERT_GE(reported.size(), 3u);
+  EXPECT_EQ(std::vector<long long>(reported.begin(), reported.begin() + 3), (std::vector<long long>{3, 2, 1}));
+  EXPECT_LE(reported.size(), 4u);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(countdown.Status(), TimerCountDown::CountStatus::Finished);
+  core::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(CountdownTest, ACountdownThatBeganLongAgoFinishesAtStart) {
+  using namespace std::chrono;
+  const auto now = [] { return system_clock::time_point(seconds(100)); };
+  int finished = 0;
+  SimpleTimer::TimerCountDown late(now, seconds(3), system_clock::time_point(seconds(90)), nullptr, [&] { ++finished; });
+  late.Start();
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(late.Status(), SimpleTimer::TimerCountDown::CountStatus::Finished);
 }
 
 }  // namespace

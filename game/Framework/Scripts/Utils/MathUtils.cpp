@@ -1,6 +1,7 @@
 #include "Framework/Scripts/Utils/MathUtils.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -61,4 +62,45 @@ bool MathUtils::LineLineIntersection(float3& intersection, float3 linePoint1, fl
 float3 MathUtils::RotateAround(float3 p1, float3 pivotPoint, float3 axis, float angle) {
   const quaternion turn = glm::angleAxis(glm::radians(angle), glm::normalize(axis));
   return pivotPoint + turn * (p1 - pivotPoint);
+}
+
+namespace {
+
+// The unit vector of d + p + (t - 1) x unit(p): d turned toward p by atan(t).
+float3 TangentTurn(float3 d, float3 p, float t) { return Unit(d + p + (t - 1.0f) * Unit(p)); }
+
+// The quarter turns, exactly; none for any other angle.
+std::optional<float3> QuarterTurn(float3 vectorP, float angle) {
+  const float r = std::sqrt(vectorP.x * vectorP.x + vectorP.y * vectorP.y);
+  if (angle == 90.0f) return r > SHORTEST ? float3(vectorP.y, -vectorP.x, 0.0f) / r : float3(0.0f);
+  if (angle == 0.0f) return vectorP;
+  if (angle == 180.0f) return -vectorP;
+  if (angle == 360.0f) return r > SHORTEST ? float3(-vectorP.y, vectorP.x, 0.0f) / r : float3(0.0f);
+  return std::nullopt;
+}
+
+float3 RightHandTurn(float3 vectorP, float angle) {
+  return TangentTurn(vectorP, float3(vectorP.y, -vectorP.x, 0.0f), std::tan(std::fabs(angle) / DEGREES));
+}
+
+float ReduceOnce(float angle) { return angle > 360.0f ? angle - 360.0f : angle; }
+
+}  // namespace
+
+float3 MathUtils::GetDirectionFromAngle(float3 vectorP, float angle, float3 /*positionStart*/) {
+  if (const auto quarter = QuarterTurn(vectorP, angle)) return *quarter;
+  return RightHandTurn(vectorP, ReduceOnce(angle));
+}
+
+float3 MathUtils::GetDirectionFromAngle_2(float3 vectorP, float angle, float3 /*positionStart*/) {
+  if (const auto quarter = QuarterTurn(vectorP, angle)) return *quarter;
+  const float reduced = ReduceOnce(angle);
+  if (reduced > 90.0f && reduced < 270.0f) vectorP = -vectorP;
+  return RightHandTurn(vectorP, reduced);
+}
+
+float3 MathUtils::GetDirectionFromAngle_3(float3 vectorP, float angle, float3 /*positionStart*/) {
+  const float3 p(-vectorP.y, vectorP.x, 0.0f);
+  const float r = std::sqrt(vectorP.x * vectorP.x + vectorP.y * vectorP.y);
+  return TangentTurn(vectorP, p, r * std::tan(angle / DEGREES));
 }

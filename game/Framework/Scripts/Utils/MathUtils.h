@@ -32,4 +32,11 @@ class MathUtils {
   static bool LineLineIntersection(float3& intersection, float3 linePoint1, float3 lineVec1, float3 linePoint2,
                                    float3 lineVec2);
   static float3 RotateAround(float3 p1, float3 pivotPoint, float3 axis, float angle);
+  // A direction turned from vectorP by an angle in degrees, by the tangent construction; the
+  // quarter turns are exact. positionStart cancels out.
+  static float3 GetDirectionFromAngle(float3 vectorP, float angle, float3 positionStart);
+  // As above, with vectorP reversed for a reduced angle strictly between 90 and 270.
+  static float3 GetDirectionFromAngle_2(float3 vectorP, float angle, float3 positionStart);
+  // The tangent construction for every angle, about the left-hand normal.
+  static float3 GetDirectionFromAngle_3(float3 vectorP, float angle, float3 positionStart);
 };
