@@ -1,5 +1,7 @@
 #include "GameSetup.h"
 
+#include "Framework/CommonFeatures/BoxTemplates.h"
+#include "Framework/Scripts/Common/ApplicationStart.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterAnimation.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterEnemies.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterFeedback.h"
@@ -14,6 +16,8 @@
 #include "engine/physics/PhysicsStepSystem.h"
 
 void RegisterGame(const GameFlags& flags, GameServices services) {
+  ApplicationStart::Register();
+  RegisterBoxTemplates();
   RegisterGameScenes(flags.scene, services);
   RegisterGameWorld();
 }

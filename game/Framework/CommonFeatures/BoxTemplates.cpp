@@ -1,0 +1,80 @@
+#include "Framework/CommonFeatures/BoxTemplates.h"
+
+#include <string>
+
+#include "Framework/CommonFeatures/GDPRBox.h"
+#include "Framework/CommonFeatures/NoInternetBox.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+constexpr float4 DIM{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr float4 PANEL{0.16f, 0.18f, 0.26f, 1.0f};
+constexpr float4 BUTTON{0.35f, 0.62f, 0.32f, 1.0f};
+
+ui::RectTransform& Rect(scene::GameObject& object, float2 anchoredPosition, float2 size) {
+  auto& rect = object.AddComponent<ui::RectTransform>();
+  rect.anchoredPosition = anchoredPosition;
+  rect.sizeDelta = size;
+  return rect;
+}
+
+void AddText(scene::GameObject& parent, const std::string& name, const std::string& words, float2 position,
+             float2 size, float fontSize) {
+  scene::GameObject& object = parent.CreateChild(name);
+  Rect(object, position, size);
+  auto& text = object.AddComponent<ui::Text>();
+  text.text = words;
+  text.fontSize = fontSize;
+  text.wrap = true;
+  text.raycastTarget = false;
+}
+
+void AddButton(scene::GameObject& parent, const std::string& name, const std::string& caption,
+                      float2 position) {
+  scene::GameObject& object = parent.CreateChild(name);
+  Rect(object, position, {260.0f, 90.0f});
+  object.AddComponent<ui::Image>().color = BUTTON;
+  AddText(object, "Caption", caption, {0.0f, 0.0f}, {260.0f, 90.0f}, 34.0f);
+  object.AddComponent<ui::Button>();
+}
+
+// A popup canvas over a dimmed screen with a panel in the middle; returns the panel.
+template <class Box>
+scene::GameObject& Frame(scene::GameObject& root, const std::string& title, float2 panelSize) {
+  root.AddComponent<ui::RectTransform>();
+  root.AddComponent<ui::Canvas>();
+  root.AddComponent<ui::CanvasScaler>();
+  root.AddComponent<ui::Image>().color = DIM;
+  scene::GameObject& panel = root.CreateChild("MainPanel");
+  auto& panelRect = Rect(panel, {0.0f, 0.0f}, panelSize);
+  panel.AddComponent<ui::Image>().color = PANEL;
+  AddText(panel, "Title", title, {0.0f, panelSize.y * 0.5f - 70.0f}, {panelSize.x - 60.0f, 80.0f}, 44.0f);
+  Box& box = root.AddComponent<Box>();
+  box.isPopup = true;
+  box.mainPanel = &panelRect;
+  return panel;
+}
+
+}  // namespace
+
+void RegisterBoxTemplates() {
+  scene::Resources::Register(std::string(BaseBox<NoInternetBox>::FOLDER) + "NoInternetBox", [](scene::GameObject& root) {
+    scene::GameObject& panel = Frame<NoInternetBox>(root, "No internet", {700.0f, 360.0f});
+    AddText(panel, "Message", "Check your connection. The game goes on offline.", {0.0f, -30.0f}, {620.0f, 160.0f},
+            32.0f);
+  });
+  scene::Resources::Register(std::string(BaseBox<GDPRBox>::FOLDER) + "GDPRBox", [](scene::GameObject& root) {
+    scene::GameObject& panel = Frame<GDPRBox>(root, "Your privacy", {760.0f, 520.0f});
+    AddText(panel, "Message",
+            "We show advertisements to keep the game free. May our partners use your data to make them "
+            "fit you better?",
+            {0.0f, 10.0f}, {680.0f, 220.0f}, 30.0f);
+    AddButton(panel, GDPRBox::AGREE_BUTTON, "Agree", {-150.0f, -180.0f});
+    AddButton(panel, GDPRBox::NO_AGREE_BUTTON, "No, thanks", {150.0f, -180.0f});
+  });
+}
