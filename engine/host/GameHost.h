@@ -75,6 +75,8 @@ class GameHost {
   input::ScriptedInput* Script() { return _script.get(); }
   // Null in a headless run.
   input::EventPump* Events() { return _events.get(); }
+  // Null in a headless run.
+  render::Window* Window() { return _window.get(); }
   // What a headless run would have drawn; null with a window.
   const render::NullBackend* NullDrawing() const { return _nullBackend; }
 

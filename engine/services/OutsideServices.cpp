@@ -4,6 +4,7 @@
 #include "engine/services/AppOpenAdsLocal.h"
 #include "engine/services/AttributionLocal.h"
 #include "engine/services/ConsentFormLocal.h"
+#include "engine/services/InAppReviewLocal.h"
 #include "engine/services/MediationAdsLocal.h"
 #include "engine/services/RemoteConfigLocal.h"
 
@@ -19,6 +20,7 @@ OutsideServices Filled(OutsideServices s) {
   if (!s.push) s.push = local.push;
   if (!s.attribution) s.attribution = local.attribution;
   if (!s.remoteConfig) s.remoteConfig = local.remoteConfig;
+  if (!s.review) s.review = local.review;
   return s;
 }
 
@@ -35,7 +37,8 @@ OutsideServices LocalServices(const std::filesystem::path& folder, const std::st
   return {std::make_shared<MediationAdsLocal>(ads), std::make_shared<AppOpenAdsLocal>(ads),
           std::make_shared<ConsentFormLocal>(std::move(consent)), std::make_shared<AnalyticsLocal>(folder),
           std::make_shared<PushMessagingLocal>(), std::make_shared<AttributionLocal>(folder),
-          std::make_shared<RemoteConfigLocal>(remoteSource)};
+          std::make_shared<RemoteConfigLocal>(remoteSource),
+          std::make_shared<InAppReviewLocal>()};
 }
 
 OutsideServices& Outside() {

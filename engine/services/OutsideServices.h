@@ -11,6 +11,7 @@
 #include "engine/services/AppOpenAds.h"
 #include "engine/services/Attribution.h"
 #include "engine/services/ConsentForm.h"
+#include "engine/services/InAppReview.h"
 #include "engine/services/MediationAds.h"
 #include "engine/services/RemoteConfigService.h"
 
@@ -24,6 +25,7 @@ struct OutsideServices {
   std::shared_ptr<IPushMessaging> push;
   std::shared_ptr<IAttribution> attribution;
   std::shared_ptr<IRemoteConfig> remoteConfig;
+  std::shared_ptr<IInAppReview> review;
 };
 
 // The local stand-ins of every service: analytics and attribution writing their lines into

@@ -1,5 +1,7 @@
 #include "Framework/CommonFeatures/BaseBox.h"
 
+#include <utility>
+
 #include "engine/scene/SceneObjects.h"
 #include "engine/tween/SceneTweens.h"
 
@@ -40,12 +42,18 @@ void BaseBox<void>::DoAppear() {
   tween::Scale(panel, 1.0f, 0.5f).SetEase(tween::Ease::OutBack);
 }
 
-void BaseBox<void>::Show() { GetGameObject().SetActive(true); }
+void BaseBox<void>::Show() {
+  // A closed box shown again by hand is no longer free for the pool to hand out.
+  SimplePool::Unqueue(GetGameObject());
+  GetGameObject().SetActive(true);
+}
 
 void BaseBox<void>::Close() { SimplePool::Despawn(GetGameObject()); }
 
 void BaseBox<void>::DestroyBox() {
-  if (OnCloseBox) OnCloseBox();
+  // Taken out first: destroying an open box disables it, which would run it again.
+  std::function<void()> close = std::exchange(OnCloseBox, nullptr);
+  if (close) close();
   scene::Destroy(GetGameObject());
 }
 

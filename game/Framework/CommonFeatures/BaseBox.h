@@ -40,7 +40,7 @@ class BaseBox<void> : public scene::Component {
   virtual void Show();
   virtual void Close();
   virtual bool IsActive() { return true; }
-  // Runs the close action (without clearing it) and destroys the box instead of pooling it.
+  // Runs the close action once and destroys the box instead of pooling it.
   void DestroyBox();
   void ChangeLayerHandle(int indexInStack);
 

@@ -1,5 +1,7 @@
 #include "Framework/CommonFeatures/SimplePool.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObjects.h"
 
@@ -40,6 +42,14 @@ void SimplePool::Pool::Preload(int qty, scene::GameObject* newParent) {
     object.SetActive(false);
     _inactive.push(&object);
   }
+}
+
+void SimplePool::Pool::Unqueue(const scene::GameObject& object) {
+  std::queue<scene::Ref<scene::GameObject>> kept;
+  for (; !_inactive.empty(); _inactive.pop()) {
+    if (_inactive.front().Get() != &object) kept.push(_inactive.front());
+  }
+  _inactive = std::move(kept);
 }
 
 void SimplePool::Init(const scene::GameObject* prefab, int qty) {
@@ -96,16 +106,27 @@ scene::GameObject& SimplePool::Spawn(const scene::GameObject& prefab) {
 
 void SimplePool::Despawn(scene::GameObject& object) { Despawn(object, nullptr); }
 
+SimplePool::Pool* SimplePool::OwnerOf(const scene::GameObject& object) {
+  if (!_pools) return nullptr;
+  for (auto& [id, pool] : *_pools) {
+    if (pool.Owns(object)) return &pool;
+  }
+  return nullptr;
+}
+
 void SimplePool::Despawn(scene::GameObject& object, scene::GameObject* parent) {
   if (!_pools) _pools = std::make_unique<std::unordered_map<int, Pool>>();
-  for (auto& [id, pool] : *_pools) {
-    if (!pool.Owns(object)) continue;
+  if (Pool* pool = OwnerOf(object)) {
     if (parent) object.SetParent(parent);
-    pool.Despawn(object);
+    pool->Despawn(object);
     return;
   }
   core::Log::Info("Object '{}' wasn't spawned from a pool. Destroying it instead.", object.Name());
   scene::Destroy(object);
+}
+
+void SimplePool::Unqueue(const scene::GameObject& object) {
+  if (Pool* pool = OwnerOf(object)) pool->Unqueue(object);
 }
 
 int SimplePool::GetStackCount(const scene::GameObject* prefab) {

@@ -36,6 +36,8 @@ class SimplePool {
 
   static void Despawn(scene::GameObject& object);
   static void Despawn(scene::GameObject& object, scene::GameObject* parent);
+  // Takes a pooled object out of its queue, for one made active again by hand.
+  static void Unqueue(const scene::GameObject& object);
   static int GetStackCount(const scene::GameObject* prefab);
   // Forgets every pool; the objects themselves are left alone.
   static void ClearPool();
@@ -47,6 +49,7 @@ class SimplePool {
     scene::GameObject& Spawn(float3 position, quaternion rotation);
     void Despawn(scene::GameObject& object);
     void Preload(int qty, scene::GameObject* newParent);
+    void Unqueue(const scene::GameObject& object);
     bool Owns(const scene::GameObject& object) const { return MemberIDs.contains(object.InstanceId()); }
     int QueuedCount() const { return static_cast<int>(_inactive.size()); }
 
@@ -60,6 +63,7 @@ class SimplePool {
   };
 
   static Pool* PoolOf(const scene::GameObject& prefab);
+  static Pool* OwnerOf(const scene::GameObject& object);
 
   static inline std::unique_ptr<std::unordered_map<int, Pool>> _pools;
 };

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "Framework/CommonFeatures/GDPRBox.h"
 #include "Framework/Scripts/Common/DataManager.h"
 #include "FrameworkTest.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObjects.h"
 
@@ -86,6 +89,13 @@ TEST_F(LoadingManagerTest, NoFillTimeFillsTheBarAtOnceAndStillActivates) {
   EXPECT_GE(frames, 30);
   EXPECT_LE(frames, 36);
   EXPECT_TRUE(DataManager::InGame);
+}
+
+TEST_F(LoadingManagerTest, AFirstLaunchWithoutAConsentBoxStillLoads) {
+  scene::Resources::Register("Prefabs/Boxes/GDPRBox", [](scene::GameObject&) { throw std::runtime_error("broken"); });
+  Screen(0.0f);
+  EXPECT_GT(FramesToGameplay(), 0);
+  EXPECT_FALSE(DataManager::IsShowedGDPRPopup()) << "not asked, so asked again next launch";
 }
 
 }  // namespace

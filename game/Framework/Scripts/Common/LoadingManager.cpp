@@ -17,6 +17,9 @@ void LoadingManager::Start() {
     box->SetAction([self = scene::Ref<LoadingManager>(this)] {
       if (self) self->StartRoutine(self->LoadSceneAsync());
     });
+  } else {
+    // No box to ask with (its template is missing): load rather than hold the player here.
+    StartRoutine(LoadSceneAsync());
   }
   if (_soundLoading && _sound) {
     _sound->SetLoop(true);
