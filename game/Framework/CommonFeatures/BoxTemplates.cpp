@@ -43,16 +43,21 @@ void AddButton(scene::GameObject& parent, const std::string& name, const std::st
   object.AddComponent<ui::Button>();
 }
 
-// A popup canvas over a dimmed screen with a panel in the middle; returns the panel.
+// A popup canvas over a dimmed screen with a panel in the middle; returns the panel. A box that
+// does not block taps lets the game go on under it.
 template <class Box>
-scene::GameObject& Frame(scene::GameObject& root, const std::string& title, float2 panelSize) {
+scene::GameObject& Frame(scene::GameObject& root, const std::string& title, float2 panelSize, bool blocksTaps) {
   root.AddComponent<ui::RectTransform>();
   root.AddComponent<ui::Canvas>();
   root.AddComponent<ui::CanvasScaler>();
-  root.AddComponent<ui::Image>().color = DIM;
+  auto& dim = root.AddComponent<ui::Image>();
+  dim.color = DIM;
+  dim.raycastTarget = blocksTaps;
   scene::GameObject& panel = root.CreateChild("MainPanel");
   auto& panelRect = Rect(panel, {0.0f, 0.0f}, panelSize);
-  panel.AddComponent<ui::Image>().color = PANEL;
+  auto& panelImage = panel.AddComponent<ui::Image>();
+  panelImage.color = PANEL;
+  panelImage.raycastTarget = blocksTaps;
   AddText(panel, "Title", title, {0.0f, panelSize.y * 0.5f - 70.0f}, {panelSize.x - 60.0f, 80.0f}, 44.0f);
   Box& box = root.AddComponent<Box>();
   box.isPopup = true;
@@ -64,12 +69,12 @@ scene::GameObject& Frame(scene::GameObject& root, const std::string& title, floa
 
 void RegisterBoxTemplates() {
   scene::Resources::Register(std::string(BaseBox<NoInternetBox>::FOLDER) + "NoInternetBox", [](scene::GameObject& root) {
-    scene::GameObject& panel = Frame<NoInternetBox>(root, "No internet", {700.0f, 360.0f});
+    scene::GameObject& panel = Frame<NoInternetBox>(root, "No internet", {700.0f, 360.0f}, false);
     AddText(panel, "Message", "Check your connection. The game goes on offline.", {0.0f, -30.0f}, {620.0f, 160.0f},
             32.0f);
   });
   scene::Resources::Register(std::string(BaseBox<GDPRBox>::FOLDER) + "GDPRBox", [](scene::GameObject& root) {
-    scene::GameObject& panel = Frame<GDPRBox>(root, "Your privacy", {760.0f, 520.0f});
+    scene::GameObject& panel = Frame<GDPRBox>(root, "Your privacy", {760.0f, 520.0f}, true);
     AddText(panel, "Message",
             "We show advertisements to keep the game free. May our partners use your data to make them "
             "fit you better?",
