@@ -69,10 +69,10 @@ TEST_F(PopupBoxTest, PoolsPreloadSkipTheDestroyedAndDestroyWhatTheyDidNotMake) {
   EXPECT_EQ(SimplePool::GetStackCount(&prefab), 3);
   scene::Destroy(*made[0]);
   EXPECT_EQ(&SimplePool::Spawn(prefab), made[1]);
-  core::LogCapture log;
+  core::LogCapture logged;
   scene::GameObject& stranger = scene::GameObject::Create("Stranger");
   SimplePool::Despawn(stranger);
-  EXPECT_TRUE(log.Contains("Object 'Stranger' wasn't spawned from a pool. Destroying it instead."));
+  EXPECT_TRUE(logged.Contains("Object 'Stranger' wasn't spawned from a pool. Destroying it instead."));
   EXPECT_TRUE(stranger.IsMarkedForDestroy());
 }
 
