@@ -93,19 +93,21 @@ ButtonParts AddButton(scene::GameObject& parent, const std::string& name, const 
 }
 
 // A popup canvas over a dimmed screen ("BlackGround") with a framed panel in the middle and its
-// title near the top; returns the panel.
+// title near the top; returns the panel. A box that does not block taps lets the game go on
+// under it.
 template <class Box>
-scene::GameObject& Frame(scene::GameObject& root, const std::string& title, float2 panelSize) {
+scene::GameObject& Frame(scene::GameObject& root, const std::string& title, float2 panelSize, bool blocksTaps = true) {
   root.AddComponent<ui::RectTransform>();
   root.AddComponent<ui::Canvas>();
   root.AddComponent<ui::CanvasScaler>();
   scene::GameObject& dim = root.CreateChild("BlackGround");
   dim.AddComponent<ui::RectTransform>().Stretch();
-  // Catches the clicks meant for the game below.
-  dim.AddComponent<ui::Image>().color = DIM;
+  auto& dimImage = dim.AddComponent<ui::Image>();
+  dimImage.color = DIM;
+  dimImage.raycastTarget = blocksTaps;
   scene::GameObject& panel = root.CreateChild("MainPanel");
   auto& panelRect = Rect(panel, {0.0f, 0.0f}, panelSize);
-  AddSlicedArt(panel, "box_panel_0", float4(4.0f), float4(1.0f), PANEL).raycastTarget = true;
+  AddSlicedArt(panel, "box_panel_0", float4(4.0f), float4(1.0f), PANEL).raycastTarget = blocksTaps;
   ui::Text& heading = AddText(panel, "Title", title, {0.0f, panelSize.y * 0.5f - 62.0f}, {panelSize.x - 60.0f, 60.0f},
                               40.0f);
   heading.bold = true;
@@ -161,7 +163,7 @@ void BuildReviewInappBox(scene::GameObject& root) {
 
 void RegisterBoxTemplates() {
   Register<NoInternetBox>([](scene::GameObject& root) {
-    scene::GameObject& panel = Frame<NoInternetBox>(root, "No internet", {460.0f, 400.0f});
+    scene::GameObject& panel = Frame<NoInternetBox>(root, "No internet", {460.0f, 400.0f}, false);
     AddIcon(panel, "Icon", "box_icon_nowifi_0", {0.0f, 40.0f}, {144.0f, 102.0f});
     AddText(panel, "Message", "Check your connection. The game goes on offline.", {0.0f, -110.0f},
             {390.0f, 100.0f}, 28.0f);

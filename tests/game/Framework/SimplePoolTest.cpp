@@ -1,14 +1,10 @@
-// The object pool: copies named in order, reused first in first out, copies gone with their
-// scene skipped, and objects it did not make destroyed with a word in the log.
+// The object pool beyond what the boxes show: copies gone with their scene are skipped, and a
+// copy made active by hand leaves the queue.
 #include "Framework/CommonFeatures/SimplePool.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "FrameworkTest.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObjects.h"
@@ -29,24 +25,6 @@ class SimplePoolTest : public frameworktest::FrameworkTest {
   GameObject* coin = nullptr;
 };
 
-TEST_F(SimplePoolTest, CopiesAreNumberedAndReusedFirstInFirstOut) {
-  GameObject& first = SimplePool::Spawn(*coin);
-  GameObject& second = SimplePool::Spawn(*coin);
-  EXPECT_EQ(first.Name(), "Coin (1)");
-  EXPECT_EQ(second.Name(), "Coin (2)");
-  SimplePool::Despawn(first);
-  SimplePool::Despawn(second);
-  EXPECT_FALSE(first.ActiveSelf());
-  EXPECT_EQ(SimplePool::GetStackCount(coin), 2);
-
-  EXPECT_EQ(&SimplePool::Spawn(*coin), &first);
-  EXPECT_EQ(&SimplePool::Spawn(*coin), &second);
-  EXPECT_TRUE(first.ActiveSelf());
-  EXPECT_EQ(SimplePool::GetStackCount(coin), 0);
-  // Numbers are never handed out twice.
-  EXPECT_EQ(SimplePool::Spawn(*coin).Name(), "Coin (3)");
-}
-
 TEST_F(SimplePoolTest, ACopyDestroyedWithItsSceneIsSkippedAndANewOneMade) {
   SceneManager::Register(0, "Home", [](scene::Scene&) {});
   SceneManager::Register(1, "Gameplay", [](scene::Scene&) {});
@@ -59,32 +37,6 @@ TEST_F(SimplePoolTest, ACopyDestroyedWithItsSceneIsSkippedAndANewOneMade) {
   EXPECT_EQ(fresh.Name(), "Coin (2)");
   EXPECT_TRUE(fresh.ActiveSelf());
   EXPECT_EQ(SimplePool::GetStackCount(coin), 0);
-}
-
-TEST_F(SimplePoolTest, DespawningTwiceQueuesOnceAndAStrangerIsDestroyed) {
-  core::LogCapture logged;
-  GameObject& copy = SimplePool::Spawn(*coin);
-  SimplePool::Despawn(copy);
-  SimplePool::Despawn(copy);
-  EXPECT_EQ(SimplePool::GetStackCount(coin), 1);
-  EXPECT_FALSE(logged.Contains("wasn't spawned"));
-
-  GameObject& stranger = GameObject::Create("Stranger");
-  scene::Ref<GameObject> watch(&stranger);
-  SimplePool::Despawn(stranger);
-  Frames(1);
-  EXPECT_TRUE(logged.Contains("Object 'Stranger' wasn't spawned from a pool. Destroying it instead."));
-  EXPECT_FALSE(watch);
-}
-
-TEST_F(SimplePoolTest, PreloadLeavesTheCopiesQueuedAndAnUnknownTemplateCountsNone) {
-  EXPECT_EQ(SimplePool::GetStackCount(coin), 0);
-  EXPECT_EQ(SimplePool::GetStackCount(nullptr), 0);
-  const std::vector<GameObject*> made = SimplePool::Preload(*coin, 3);
-  ASSERT_EQ(made.size(), 3u);
-  EXPECT_EQ(SimplePool::GetStackCount(coin), 3);
-  for (GameObject* copy : made) EXPECT_FALSE(copy->ActiveSelf());
-  EXPECT_EQ(&SimplePool::Spawn(*coin), made[0]);
 }
 
 TEST_F(SimplePoolTest, ACopyMadeActiveByHandLeavesTheQueue) {

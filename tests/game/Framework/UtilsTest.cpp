@@ -3,12 +3,15 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 
+#include "Framework/Scripts/Utils/FileIOUtils.h"
 #include "Framework/Scripts/Utils/MathUtils.h"
 #include "Framework/Scripts/Utils/OstrelUtils.h"
 #include "Framework/Scripts/Utils/StringUtils.h"
 #include "Framework/Scripts/Utils/TimerCountDown.h"
 #include "FrameworkTest.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -106,6 +109,38 @@ TEST(UtilsTest, DirectionsTurnByTheirAngle) {
   EXPECT_NEAR(left.x, 0.7071068f, 1e-5f);
   EXPECT_NEAR(left.y, 0.7071068f, 1e-5f);
   EXPECT_EQ(MathUtils::GetDirectionFromAngle(float3(0.0f), 90.0f, {}), float3(0.0f));
+}
+
+TEST(UtilsTest, HashesAreOfTheUtf16TextAndPasswordsUseTheirAlphabets) {
+  const struct {
+    const char* text;
+    const char* hash;
+  } hashes[] = {
+      {"abc", "13e228567e8249fce53337f25d7970de3bd68ab2653424c7b8f9fd05e33caedf"},
+      {"h\xC3\xA9llo", "7f72dcf08ef92c0582b018a06d8a1bebf1e5098b5c72c8ad53db57def1bf8bdb"},
+      {"\xF0\x9F\x98\x80", "81c96284b596ed3155a3f0f11da0dd13494dc91618323a3bff4c9701229015cc"},
+  };
+  for (const auto& h : hashes) EXPECT_EQ(MathUtils::getHashSha256(h.text), h.hash) << h.text;
+  const std::string letters = "abcdefghijkmnopqrstuvwxyzABCDEFGHJKLMNOPQRSTUVWXYZ0123456789";
+  const std::string plain = MathUtils::PasswordGenerator(40, false);
+  EXPECT_EQ(plain.size(), 40u);
+  EXPECT_EQ(plain.find_first_not_of(letters), std::string::npos);
+  const std::string strong = MathUtils::PasswordGenerator(12, true);
+  EXPECT_EQ(strong.size(), 12u);
+  EXPECT_EQ(letters.find(strong[0]), std::string::npos) << "position 0 always takes a mark";
+}
+
+TEST(UtilsTest, TextFilesAreReadByNameOrWithTxtAndWrittenWithALineBreak) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "utils_test_files";
+  std::filesystem::create_directories(folder);
+  const std::string notes = (folder / "notes").string();
+  FileIOUtils::WriteTextFile(notes + ".txt", "line one");
+  EXPECT_EQ(FileIOUtils::ReadTextFile(notes + ".txt"), "line one\n");
+  EXPECT_EQ(FileIOUtils::ReadTextFile(notes), "line one\n");
+  core::LogCapture log;
+  EXPECT_EQ(FileIOUtils::ReadTextFile((folder / "missing").string()), std::nullopt);
+  EXPECT_TRUE(log.Contains("Could not find file '"));
+  std::filesystem::remove_all(folder);
 }
 
 class CountdownTest : public frameworktest::FrameworkTest {};

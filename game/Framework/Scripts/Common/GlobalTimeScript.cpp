@@ -19,12 +19,16 @@ bool IsAllowedClockUrl(const std::string& url) {
          url.starts_with("http://localhost:") || url.starts_with("http://localhost/");
 }
 
-// A network error, or an address that is refused: the clock is not touched either way.
-std::optional<net::HttpResponse> Refusal(const std::string& url) {
-  if (IsAllowedClockUrl(url)) return std::nullopt;
-  net::HttpResponse refused;
-  refused.error = "only https addresses are asked for the time";
-  return refused;
+// The endpoint's answer on a worker thread; an address that is not allowed answers with an
+// error at once, like a network failure.
+core::Routine AskClock(net::HttpResponse& answer) {
+  const std::string url = GlobalTimeScript::ApiUrl();
+  if (!IsAllowedClockUrl(url)) {
+    answer.error = "only https addresses are asked for the time";
+    co_return;
+  }
+  answer = co_await core::Await(
+      net::FetchOnWorker(url, {GlobalTimeScript::TIMEOUT, GlobalTimeScript::MAX_ANSWER_BYTES}));
 }
 
 }  // namespace
@@ -39,14 +43,13 @@ void GlobalTimeScript::SetCurrentDateTime(LocalDateTime time) {
 void GlobalTimeScript::Start() { StartRoutine(GetRealDateTimeFromAPI()); }
 
 core::Routine GlobalTimeScript::GetRealDateTimeFromAPI() {
-  const std::string url = ApiUrl();
-  std::optional<net::HttpResponse> response = Refusal(url);
-  if (!response) response = co_await core::Await(net::FetchOnWorker(url, {TIMEOUT, MAX_ANSWER_BYTES}));
-  if (!response->error.empty()) {
-    core::Log::Warning("Error Connect Server Time: {}", response->error);
+  net::HttpResponse response;
+  co_await AskClock(response);
+  if (!response.error.empty()) {
+    core::Log::Warning("Error Connect Server Time: {}", response.error);
     co_return;
   }
-  const std::optional<LocalDateTime> answer = ReadAnswer(response->status, response->body);
+  const std::optional<LocalDateTime> answer = ReadAnswer(response.status, response.body);
   if (!answer) co_return;
   SetCurrentDateTime(*answer);
   IsTimeLoaded = true;
@@ -96,10 +99,9 @@ LocalDateTime GlobalTimeScript::GetDateTimeNow() {
 }
 
 core::Routine GlobalTimeScript::IsTheTimeCorrect() {
-  const std::string url = ApiUrl();
-  std::optional<net::HttpResponse> response = Refusal(url);
-  if (!response) response = co_await core::Await(net::FetchOnWorker(url, {TIMEOUT, MAX_ANSWER_BYTES}));
-  if (!response->error.empty()) core::Log::Warning("Error Webbb: {}", response->error);
+  net::HttpResponse response;
+  co_await AskClock(response);
+  if (!response.error.empty()) core::Log::Warning("Error Webbb: {}", response.error);
 }
 
 void GlobalTimeScript::CheckTotalDaysPlayed() {

@@ -1,7 +1,13 @@
 #include "Framework/Scripts/Utils/MathUtils.h"
 
 #include <cmath>
+#include <climits>
 #include <optional>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/Sha256.h"
+#include "engine/render/Utf8.h"
 
 namespace {
 
@@ -14,6 +20,36 @@ float3 Unit(float3 v) {
 }
 
 }  // namespace
+
+std::string MathUtils::PasswordGenerator(int passwordLength, bool strongPassword) {
+  static constexpr std::string_view LETTERS = "abcdefghijkmnopqrstuvwxyzABCDEFGHJKLMNOPQRSTUVWXYZ0123456789";
+  static constexpr std::string_view MARKS = "!#$%&'()*+,-./:;<=>?@[\\]_";
+  core::Random generator(static_cast<std::uint64_t>(core::Random::Shared().Range(1, INT_MAX)));
+  std::string password;
+  for (int i = 0; i < passwordLength; ++i) {
+    const bool mark = strongPassword && i % generator.Range(3, passwordLength) == 0;
+    const std::string_view from = mark ? MARKS : LETTERS;
+    password += from[static_cast<std::size_t>(generator.Range(0, static_cast<int>(from.size())))];
+  }
+  return password;
+}
+
+std::string MathUtils::getHashSha256(std::string_view text) {
+  std::vector<unsigned char> utf16;
+  const auto put = [&](char32_t unit) {
+    utf16.push_back(static_cast<unsigned char>(unit & 0xFF));
+    utf16.push_back(static_cast<unsigned char>((unit >> 8) & 0xFF));
+  };
+  for (const char32_t c : render::DecodeUtf8(text)) {
+    if (c < 0x10000) {
+      put(c);
+    } else {
+      put(0xD800 + ((c - 0x10000) >> 10));
+      put(0xDC00 + ((c - 0x10000) & 0x3FF));
+    }
+  }
+  return core::Sha256Hex(utf16);
+}
 
 float MathUtils::Max(std::span<const float> values) {
   float largest = 0.0f;

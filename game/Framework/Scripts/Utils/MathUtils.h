@@ -2,12 +2,19 @@
 // Geometry and number helpers. Degenerate inputs give zero vectors (and false), never a failure.
 #include <algorithm>
 #include <span>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/math/Math.h"
 
 class MathUtils {
  public:
+  // Letters and digits without the easily confused l and I; with strongPassword, marks at
+  // positions divisible by a number drawn anew for each position (so always at position 0).
+  static std::string PasswordGenerator(int passwordLength, bool strongPassword);
+  // SHA-256 of the text as UTF-16 little-endian, in 64 lower-case hexadecimal digits.
+  static std::string getHashSha256(std::string_view text);
   // Moves the element at oldIndex to newIndex; those between shift one place toward the gap.
   template <class T>
   static void ShiftElement(std::span<T> array, int oldIndex, int newIndex) {
