@@ -9,13 +9,14 @@
 #include "Gameplay/Scripts/Systems/Base/RegisterPlayer.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterRunControl.h"
 #include "Scenes/GameScenes.h"
+#include "Scenes/GameSortingLayers.h"
 #include "engine/ecs/SystemRegistry.h"
 #include "engine/physics/PhysicsBakers.h"
 #include "engine/physics/PhysicsStepSystem.h"
 
-void RegisterGame(const core::AppConfig& config) {
+void RegisterGame(const GameFlags& flags, GameServices services) {
   ApplicationStart::Register();
-  RegisterGameScenes(config.scene);
+  RegisterGameScenes(flags.scene, services);
   RegisterGameWorld();
 }
 
@@ -23,6 +24,7 @@ void RegisterGameWorld() {
   static bool registered = false;
   if (registered) return;
   registered = true;
+  RegisterGameSortingLayers();
   ecs::SystemRegistry::Instance().Add<physics::PhysicsStepSystem>();
   physics::RegisterPhysicsBakers();
   RegisterAnimation();

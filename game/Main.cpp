@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "Framework/Scripts/Constants/ServiceSettings.h"
+#include "GameFlags.h"
 #include "GameSetup.h"
 #include "Report/RunReport.h"
 #include "engine/core/CommandLine.h"
@@ -24,19 +26,24 @@ constexpr const char* APP_VERSION = "0.1.0";
 constexpr std::string_view PROGRAM = "harvest_horde";
 constexpr const char* ORGANISATION = "HarvestHordeStudio";
 constexpr const char* APPLICATION = "HarvestHorde";
+constexpr const char* WINDOW_TITLE = "Harvest Horde";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string usage = core::CommandLine::Usage(PROGRAM, GameFlags::SYNOPSIS, GameFlags::HELP);
   core::AppConfig config;
+  GameFlags flags;
   try {
-    config = core::CommandLine::Parse(std::vector<std::string_view>(argv + 1, argv + argc));
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    flags = GameFlags::Take(args);
+    config = core::CommandLine::Parse(args);
   } catch (const core::CommandLineError& e) {
-    std::fprintf(stderr, "%s: %s\n%s", PROGRAM.data(), e.what(), core::CommandLine::Usage(PROGRAM).c_str());
+    std::fprintf(stderr, "%s: %s\n%s", PROGRAM.data(), e.what(), usage.c_str());
     return 2;
   }
   if (config.showHelp) {
-    std::fputs(core::CommandLine::Usage(PROGRAM).c_str(), stdout);
+    std::fputs(usage.c_str(), stdout);
     return 0;
   }
 
@@ -51,10 +58,10 @@ int main(int argc, char** argv) {
                                                ServiceSettings::RemoteConfigSource(), nullptr, nullptr));
 
   try {
-    host::GameHost gameHost(config, {HH_DATA_DIR, HH_FONT_FILE});
-    RegisterGame(config);
+    host::GameHost gameHost(config, {HH_DATA_DIR, HH_FONT_FILE}, {WINDOW_TITLE});
+    RegisterGame(flags, {&gameHost.Audio(), &gameHost.Renderer()});
     std::optional<RunReport> report;
-    if (config.report) {
+    if (flags.report) {
       // Whole lines, so the log on the other stream never lands inside one.
       std::setvbuf(stdout, nullptr, _IOLBF, 0);
       report.emplace(gameHost.App(), stdout);
