@@ -66,7 +66,7 @@ class ServicesTest : public scenetest::SceneTest {
   }
 
   void Bundle() {
-    services::SetOutside({mediation, appOpen, consent, analytics, push, attribution, remoteConfig});
+    services::SetOutside({mediation, appOpen, consent, analytics, push, attribution, remoteConfig, nullptr});
   }
 
   void UseRemoteSource(const std::string& source) {
