@@ -37,9 +37,9 @@ void AddText(scene::GameObject& parent, const std::string& name, const std::stri
 void AddButton(scene::GameObject& parent, const std::string& name, const std::string& caption,
                       float2 position) {
   scene::GameObject& object = parent.CreateChild(name);
-  Rect(object, position, {260.0f, 90.0f});
+  Rect(object, position, {190.0f, 64.0f});
   object.AddComponent<ui::Image>().color = BUTTON;
-  AddText(object, "Caption", caption, {0.0f, 0.0f}, {260.0f, 90.0f}, 34.0f);
+  AddText(object, "Caption", caption, {0.0f, 0.0f}, {190.0f, 64.0f}, 26.0f);
   object.AddComponent<ui::Button>();
 }
 
@@ -50,7 +50,9 @@ scene::GameObject& Frame(scene::GameObject& root, const std::string& title, floa
   root.AddComponent<ui::RectTransform>();
   root.AddComponent<ui::Canvas>();
   root.AddComponent<ui::CanvasScaler>();
-  auto& dim = root.AddComponent<ui::Image>();
+  scene::GameObject& dimmer = root.CreateChild("Dim");
+  dimmer.AddComponent<ui::RectTransform>().Stretch(0.0f, 0.0f, 0.0f, 0.0f);
+  auto& dim = dimmer.AddComponent<ui::Image>();
   dim.color = DIM;
   dim.raycastTarget = blocksTaps;
   scene::GameObject& panel = root.CreateChild("MainPanel");
@@ -58,7 +60,7 @@ scene::GameObject& Frame(scene::GameObject& root, const std::string& title, floa
   auto& panelImage = panel.AddComponent<ui::Image>();
   panelImage.color = PANEL;
   panelImage.raycastTarget = blocksTaps;
-  AddText(panel, "Title", title, {0.0f, panelSize.y * 0.5f - 70.0f}, {panelSize.x - 60.0f, 80.0f}, 44.0f);
+  AddText(panel, "Title", title, {0.0f, panelSize.y * 0.5f - 50.0f}, {panelSize.x - 40.0f, 60.0f}, 34.0f);
   Box& box = root.AddComponent<Box>();
   box.isPopup = true;
   box.mainPanel = &panelRect;
@@ -69,17 +71,17 @@ scene::GameObject& Frame(scene::GameObject& root, const std::string& title, floa
 
 void RegisterBoxTemplates() {
   scene::Resources::Register(std::string(BaseBox<NoInternetBox>::FOLDER) + "NoInternetBox", [](scene::GameObject& root) {
-    scene::GameObject& panel = Frame<NoInternetBox>(root, "No internet", {700.0f, 360.0f}, false);
-    AddText(panel, "Message", "Check your connection. The game goes on offline.", {0.0f, -30.0f}, {620.0f, 160.0f},
-            32.0f);
+    scene::GameObject& panel = Frame<NoInternetBox>(root, "No internet", {460.0f, 240.0f}, false);
+    AddText(panel, "Message", "Check your connection. The game goes on offline.", {0.0f, -25.0f}, {400.0f, 110.0f},
+            24.0f);
   });
   scene::Resources::Register(std::string(BaseBox<GDPRBox>::FOLDER) + "GDPRBox", [](scene::GameObject& root) {
-    scene::GameObject& panel = Frame<GDPRBox>(root, "Your privacy", {760.0f, 520.0f}, true);
+    scene::GameObject& panel = Frame<GDPRBox>(root, "Your privacy", {480.0f, 400.0f}, true);
     AddText(panel, "Message",
             "We show advertisements to keep the game free. May our partners use your data to make them "
             "fit you better?",
-            {0.0f, 10.0f}, {680.0f, 220.0f}, 30.0f);
-    AddButton(panel, GDPRBox::AGREE_BUTTON, "Agree", {-150.0f, -180.0f});
-    AddButton(panel, GDPRBox::NO_AGREE_BUTTON, "No, thanks", {150.0f, -180.0f});
+            {0.0f, 20.0f}, {420.0f, 180.0f}, 24.0f);
+    AddButton(panel, GDPRBox::AGREE_BUTTON, "Agree", {-110.0f, -140.0f});
+    AddButton(panel, GDPRBox::NO_AGREE_BUTTON, "No, thanks", {110.0f, -140.0f});
   });
 }
