@@ -18,7 +18,7 @@ std::string Plain(double value) {
 std::string OstrelUtils::FormatChip(float chip) {
   const long long rounded = std::llround(static_cast<double>(chip));
   std::string digits = std::to_string(std::llabs(rounded));
-  if (digits.size() < 2) digits.insert(0, "0");
+  if (digits.size() < 2) digits = "0" + digits;
   std::string grouped;
   for (std::size_t i = 0; i < digits.size(); ++i) {
     if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
