@@ -9,6 +9,7 @@
 
 #include "GameSetup.h"
 #include "Report/RunReport.h"
+#include "Report/ScriptedPicks.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
                                               : std::filesystem::path(config.prefDir));
 
   try {
+    RegisterScriptedPicks();  // before the host reads the script
     host::GameHost gameHost(config, {HH_DATA_DIR, HH_FONT_FILE});
     RegisterGame(config);
     std::optional<RunReport> report;
