@@ -1,23 +1,19 @@
 #pragma once
-// The banana holder: its boomerang and upgrade templates, its level with the copied row, and the
-// volley state.
+// The banana holder: its volley state, its boomerang and upgrade templates, and its level with
+// the copied row.
 #include <cstdint>
 
 #include "Gameplay/Scripts/Components/BananaSkillData.h"
-#include "Gameplay/Scripts/Components/VolleyTargets.h"
+#include "Gameplay/Scripts/Components/VolleyState.h"
 #include "engine/ecs/Entity.h"
 
-struct BananaBoomerangHolderProperties {
+struct BananaBoomerangHolderProperties : VolleyState {
   ecs::Entity bananaPrefab;
   ecs::Entity upgradeBananaPrefab;  // carried, never read
   int32_t level = 0;
   float damage = 0.0f;
   int32_t projectile = 0;
   float flySpeed = 0.0f;
-  float countTime = 0.0f;
-  float count2ProjTime = 0.0f;
-  int32_t countProjectile = 0;
-  VolleyTargets targetSource;
 
   void CopyRow(const BananaSkillData& row) {
     damage = row.damage;

@@ -1,13 +1,13 @@
 #pragma once
-// The corn holder: its rocket, upgrade and blast templates, its level with the copied row, and
-// the volley state.
+// The corn holder: its volley state, its rocket, upgrade and blast templates, and its level with
+// the copied row.
 #include <cstdint>
 
 #include "Gameplay/Scripts/Components/CornSkillData.h"
-#include "Gameplay/Scripts/Components/VolleyTargets.h"
+#include "Gameplay/Scripts/Components/VolleyState.h"
 #include "engine/ecs/Entity.h"
 
-struct CornRocketHolderProperties {
+struct CornRocketHolderProperties : VolleyState {
   ecs::Entity cornPrefab;
   ecs::Entity upgradeCornPrefab;  // carried, never read
   ecs::Entity explosionEffect;
@@ -15,10 +15,6 @@ struct CornRocketHolderProperties {
   float damage = 0.0f;
   int32_t projectile = 0;
   float explosionRange = 0.0f;
-  float countTime = 0.0f;
-  float count2ProjTime = 0.0f;
-  int32_t countProjectile = 0;
-  VolleyTargets targetSource;
 
   void CopyRow(const CornSkillData& row) {
     damage = row.damage;

@@ -1,14 +1,13 @@
 #pragma once
-// The tomato holder: its tomato, upgrade and blast templates, its level with the copied row, and
-// the volley state (pause before the next volley, gap before the next shot, shots so far, enemies
-// aimed at).
+// The tomato holder: its volley state, its tomato, upgrade and blast templates, and its level
+// with the copied row.
 #include <cstdint>
 
 #include "Gameplay/Scripts/Components/TomatoSkillData.h"
-#include "Gameplay/Scripts/Components/VolleyTargets.h"
+#include "Gameplay/Scripts/Components/VolleyState.h"
 #include "engine/ecs/Entity.h"
 
-struct TomatoBombHolderProperties {
+struct TomatoBombHolderProperties : VolleyState {
   ecs::Entity tomatoPrefab;
   ecs::Entity upgradeTomatoPrefab;  // carried, never read
   ecs::Entity explosionEffect;
@@ -16,10 +15,6 @@ struct TomatoBombHolderProperties {
   float damage = 0.0f;
   int32_t projectile = 0;
   float explosionRange = 0.0f;
-  float countTime = 0.0f;
-  float count2ProjTime = 0.0f;
-  int32_t countProjectile = 0;
-  VolleyTargets targetSource;
 
   void CopyRow(const TomatoSkillData& row) {
     damage = row.damage;

@@ -10,4 +10,5 @@ struct LeafKunaiAspect {
   LeafKunaiProperties* kunai = nullptr;
 
   void Move(float deltaTime) { transform->position += kunai->direction * kunai->speed * deltaTime; }
+  float& LifeTime() const { return kunai->lifeTime; }
 };

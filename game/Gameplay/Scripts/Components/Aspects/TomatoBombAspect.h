@@ -12,4 +12,5 @@ struct TomatoBombAspect {
   TomatoBombProperties* tomato = nullptr;
 
   void Move(float deltaTime);
+  float& LifeTime() const { return tomato->lifeTime; }
 };

@@ -1,7 +1,7 @@
 #include "Gameplay/Scripts/Systems/Skill/LeafKunaiSystem.h"
 
 #include "Gameplay/Scripts/Systems/Skill/LeafKunaiHit.h"
-#include "Gameplay/Scripts/Systems/Skill/LeafKunaiJob.h"
+#include "Gameplay/Scripts/Systems/Skill/FlightJob.h"
 #include "Gameplay/Scripts/Systems/Skill/WeaponEvents.h"
 #include "engine/ecs/CommandBufferSystem.h"
 #include "engine/ecs/ParallelForEach.h"

@@ -1,7 +1,7 @@
 #include "Gameplay/Scripts/Systems/Skill/TomatoBombSystem.h"
 
 #include "Gameplay/Scripts/Systems/Skill/TomatoBombHit.h"
-#include "Gameplay/Scripts/Systems/Skill/TomatoBombJob.h"
+#include "Gameplay/Scripts/Systems/Skill/FlightJob.h"
 #include "Gameplay/Scripts/Systems/Skill/WeaponEvents.h"
 #include "engine/ecs/CommandBufferSystem.h"
 #include "engine/ecs/ParallelForEach.h"

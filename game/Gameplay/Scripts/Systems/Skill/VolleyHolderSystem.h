@@ -16,7 +16,7 @@
 
 #include "Gameplay/Scripts/Components/Aspects/HolderAspect.h"
 #include "Gameplay/Scripts/Components/PlayerProperties.h"
-#include "Gameplay/Scripts/Components/VolleyTargets.h"
+#include "Gameplay/Scripts/Components/VolleyState.h"
 #include "Gameplay/Scripts/Tags/EnemyTag.h"
 #include "engine/core/Random.h"
 #include "engine/ecs/CommandBuffer.h"
