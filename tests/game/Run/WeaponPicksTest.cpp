@@ -5,11 +5,9 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "GameSetup.h"
 #include "Gameplay/Scripts/Components/Aspects/PlayerAspect.h"
 #include "Gameplay/Scripts/Components/GameControlProperties.h"
 #include "Gameplay/Scripts/Components/KniveProperties.h"
@@ -19,18 +17,14 @@
 #include "engine/ecs/Query.h"
 #include "engine/ecs/SceneLoader.h"
 #include "engine/ecs/SystemRegistry.h"
-#include "engine/render/SpriteRegistry.h"
-#include "engine/render/TextureBank.h"
+#include "tests/game/Run/ShippedWorld.h"
 
 namespace {
 
-class WeaponPicksTest : public testing::Test {
+class WeaponPicksTest : public ShippedWorld {
  protected:
   void SetUp() override {
-    sprites.LoadFolder(HH_DATA_DIR "/Sprites");
-    render::SpriteRegistry::SetMain(&sprites);
-    ecs::SceneLoader::SetDataFolder(HH_DATA_DIR);
-    RegisterGameWorld();
+    ShippedWorld::SetUp();
     NewRun();
   }
   void NewRun() {
@@ -38,7 +32,6 @@ class WeaponPicksTest : public testing::Test {
     ecs::SceneLoader::LoadScene(*world, "Scenes/Chapter0");
     world->Update(0.0f);  // the systems start; run control's first update
   }
-  void TearDown() override { render::SpriteRegistry::SetMain(nullptr); }
 
   GameControlSystem& Control() { return world->GetExistingSystem<GameControlSystem>(); }
   // Level-up effects alive: what rides on the game-control entity.
@@ -50,10 +43,6 @@ class WeaponPicksTest : public testing::Test {
   // A paused frame: the begin-simulation buffer plays back, nothing moves.
   void PausedFrame() { world->Update(0.0f); }
   PlayerAspect Player() { return PlayerAspect::Find(*world); }
-
-  render::TextureBank textures;
-  render::SpriteRegistry sprites{textures};
-  std::unique_ptr<ecs::World> world;
 };
 
 // The weapon's level and whether its component holds that level's row.

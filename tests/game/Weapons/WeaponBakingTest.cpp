@@ -14,38 +14,16 @@
 #include "Gameplay/Scripts/Components/TomatoBombHolderProperties.h"
 #include "Gameplay/Scripts/Components/TomatoBombProperties.h"
 #include "Gameplay/Scripts/Components/WeaponLevelDatas.h"
-#include "Gameplay/Scripts/Systems/Skill/RegisterWeapons.h"
 #include "Gameplay/Scripts/Tags/FollowPlayerTag.h"
 #include "engine/ecs/BakeContext.h"
-#include "engine/ecs/Baker.h"
-#include "engine/ecs/SceneLoader.h"
-#include "engine/ecs/SystemRegistry.h"
 #include "engine/ecs/Tags.h"
-#include "engine/physics/PhysicsBakers.h"
 #include "engine/physics/PhysicsCollider.h"
+#include "tests/game/Weapons/WeaponBaking.h"
 
 namespace {
 
-struct AnyAuthoring {
-  static AnyAuthoring Read(const core::DataReader&) { return {}; }
-};
-class IgnoringBaker final : public ecs::Baker<AnyAuthoring> {
-  void Bake(const AnyAuthoring&, ecs::BakeContext&) const override {}
-};
-
-class WeaponBakingTest : public testing::Test {
+class WeaponBakingTest : public WeaponBaking {
  protected:
-  void SetUp() override {
-    RegisterWeapons();
-    physics::RegisterPhysicsBakers();
-    for (const char* key : {"SpriteRenderer", "AnimationFBF"}) ecs::BakerRegistry::Instance().Add<IgnoringBaker>(key);
-  }
-  void TearDown() override {
-    ecs::BakerRegistry::Instance().Clear();
-    ecs::SystemRegistry::Instance().Clear();
-    ecs::SceneLoader::ClearSceneChecks();
-  }
-
   ecs::Entity Template(const std::string& path) { return ecs::BakeContext(world, HH_DATA_DIR).GetTemplate(path); }
 
   // The holder's level, whether its component holds row 0, and how many rows sit beside it.
@@ -69,16 +47,6 @@ class WeaponBakingTest : public testing::Test {
     EXPECT_EQ(collider != nullptr && collider->IsTrigger() && collider->filter.collidesWith == 1u << 1, trigger);
   }
 
-  std::string BakeFailure(const std::string& object) {
-    try {
-      ecs::BakeContext(world, HH_DATA_DIR).BakeObject(core::DataReader::FromText(object, "holder.json"));
-    } catch (const core::DataError& e) {
-      return e.what();
-    }
-    return "";
-  }
-
-  ecs::World world{"weapon baking"};
 };
 
 TEST_F(WeaponBakingTest, EveryShippedWeaponStartsAtLevelZeroWithRowZeroAndItsTemplates) {
@@ -141,7 +109,7 @@ TEST_F(WeaponBakingTest, ABadTableFailsNamingTheFileAndTheField) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.object);
-    const std::string failure = BakeFailure(c.object);
+    const std::string failure = BakeFailure(c.object, "holder.json");
     if (std::string(c.field).empty()) {
       EXPECT_EQ(failure, "");
       continue;
