@@ -163,6 +163,12 @@ TEST(ExecutableTest, AScriptIsPlayedAndABadOneStopsTheStartNamingItsLine) {
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_TRUE(Mentions(bad, "broken.input:2")) << bad.output;
 
+  const std::string badPick = TempPath("pick.input");
+  std::ofstream(badPick) << "0 key d down\n10 pick Sword\n";
+  const Outcome unknownSkill = RunGame({"--headless", "--frames", "60", "--script", badPick});
+  EXPECT_EQ(unknownSkill.exitCode, 1);
+  EXPECT_TRUE(Mentions(unknownSkill, "pick.input:2: unknown skill 'Sword'")) << unknownSkill.output;
+
   const Outcome missing = RunGame({"--headless", "--script", TempPath("none.input")});
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_TRUE(Mentions(missing, "none.input")) << missing.output;
