@@ -4,7 +4,9 @@
 #include "Gameplay/Scripts/Interface/Manager/SoundManager.h"
 #include "Gameplay/Scripts/Interface/Other/ChapterSceneLoader.h"
 #include "Gameplay/Scripts/Interface/Other/ParallaxBackground.h"
-#include "engine/host/GameHost.h"
+#include "engine/ecs/DefaultWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SceneSprite.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -25,29 +27,27 @@ class StartRun final : public scene::Component {
 
 // One tile, drawn three lengths wide and high, so the camera stays over grass while the tile
 // waits for it to pass a whole length before jumping after it.
-void AddBackground() {
+void AddBackground(const GameServices& services) {
   scene::GameObject& tile = scene::GameObject::Create("Background");
   auto& sprite = tile.AddComponent<render::SceneSprite>();
   if (const render::SpriteRegistry* sprites = render::SpriteRegistry::Main()) sprite.sprite.sprite = sprites->Get("bg_grass_0");
-  sprite.sprite.layer = render::SortingLayer::Background;
+  sprite.sprite.layer = render::SortingLayers::Named("Background");
   sprite.tiledSize = float2(3.0f * TILE_WIDTH, 3.0f * TILE_HEIGHT);
-  tile.AddComponent<ParallaxBackground>();
+  tile.AddComponent<ParallaxBackground>(services.renderer ? &services.renderer->MainCamera() : nullptr);
 }
 
 // Four screen pixels to a sprite pixel: 15 world units from the top of the screen to the bottom.
-void SetUpCamera() {
-  if (host::GameHost::Exists()) host::GameHost::Current().Renderer().MainCamera().orthographicSize = CAMERA_SIZE;
-}
+void SetUpCamera() { ecs::DefaultWorld::Get().Singleton<render::Camera>().orthographicSize = CAMERA_SIZE; }
 
 }  // namespace
 
-void RegisterGameScenes(const std::string& chapterScene) {
+void RegisterGameScenes(const std::string& chapterScene, GameServices services) {
   scene::SceneManager::Register(0, "Home", [](scene::Scene&) { scene::GameObject::Create("Home").AddComponent<StartRun>(); });
-  scene::SceneManager::Register(1, "Gameplay", [chapterScene](scene::Scene&) {
+  scene::SceneManager::Register(1, "Gameplay", [chapterScene, services](scene::Scene&) {
     SetUpCamera();
-    AddBackground();
-    scene::GameObject::Create("SoundManager").AddComponent<SoundManager>();
-    scene::GameObject::Create("DamageTextManager").AddComponent<DamageTextManager>();
+    AddBackground(services);
+    scene::GameObject::Create("SoundManager").AddComponent<SoundManager>(services.audio);
+    scene::GameObject::Create("DamageTextManager").AddComponent<DamageTextManager>(services.renderer);
     auto& loader = scene::GameObject::Create("ChapterLoader").AddComponent<ChapterSceneLoader>();
     loader.subSceneToLoad = chapterScene.empty() ? CHAPTER_SCENES : std::vector<std::string>{chapterScene};
   });
