@@ -10,10 +10,11 @@
 //   ecs::BakerRegistry::Instance().Add<PlayerBaker>("PlayerAuthoring");  // and its bakers
 //   return gameHost.Run();
 //
-// Each frame: devices are read, the scene objects and the entity world update, then the world's
-// transforms are composed, trails advanced, the world's camera (a render::Camera singleton, when
-// there is one) becomes the renderer's, entities and immediate-mode GUI drawn, a screenshot saved
-// if due, and the frame presented; then the sound is mixed.
+// Each frame: devices are read, the scene objects and the entity world update, tweens advance
+// after LateUpdate and routines, then the world's transforms are composed, trails advanced, the
+// world's camera (a render::Camera singleton, when there is one) becomes the renderer's, entities
+// and immediate-mode GUI drawn, a screenshot saved if due, and the frame presented; then the
+// sound is mixed.
 #include <filesystem>
 #include <memory>
 #include <optional>
