@@ -8,6 +8,7 @@
 #include "Gameplay/Scripts/Components/LeafKunaiProperties.h"
 #include "Gameplay/Scripts/Systems/Skill/BananaBoomerangHolderSystem.h"
 #include "Gameplay/Scripts/Systems/Skill/LeafKunaiHolderSystem.h"
+#include "engine/ecs/Query.h"
 #include "engine/ecs/Tags.h"
 #include "tests/game/Feedback/FeedbackRun.h"
 
@@ -22,31 +23,36 @@ ecs::Entity Template(ecs::World& world) {
   return e;
 }
 
+// A holder on the origin; its systems and the player come from the run.
+template <class THolder>
+void AddHolder(ecs::World& world, const THolder& holder) {
+  const ecs::Entity e = world.CreateEntity();
+  world.AddComponent(e, ecs::LocalTransform{});
+  world.AddComponent(e, holder);
+}
+
 TEST(WeaponSoundsTest, AVolleyOfThreeBoomerangsSoundsOnceAtItsLastThrow) {
   FeedbackRun run;
   run.world.AddSystem<BananaBoomerangHolderSystem>().SetEnabled(true);
-  const ecs::Entity holder = run.world.CreateEntity();
-  run.world.AddComponent(holder, ecs::LocalTransform{});
   BananaBoomerangHolderProperties banana;
   banana.bananaPrefab = Template<BananaBoomerangProperties>(run.world);
   banana.CopyRow(BananaSkillData{5.0f, 3, 6.0f});
-  run.world.AddComponent(holder, banana);
+  AddHolder(run.world, banana);
   run.Step(1.0f / 60.0f);
   EXPECT_EQ(run.SoundsOf("boomerang"), 0) << "not at the first throw";
   for (int frame = 1; frame < 60; ++frame) run.Step(1.0f / 60.0f);
   EXPECT_EQ(run.SoundsOf("boomerang"), 1);
-  EXPECT_EQ(run.world.GetComponent<BananaBoomerangHolderProperties>(holder).countProjectile, 0);
+  EXPECT_EQ(run.world.Query<BananaBoomerangHolderProperties>().Singleton<BananaBoomerangHolderProperties>().countProjectile,
+            0);
 }
 
 TEST(WeaponSoundsTest, AFanOfKunaiSoundsOnce) {
   FeedbackRun run;
   run.world.AddSystem<LeafKunaiHolderSystem>().SetEnabled(true);
-  const ecs::Entity holder = run.world.CreateEntity();
-  run.world.AddComponent(holder, ecs::LocalTransform{});
   LeafKunaiHolderProperties leaf;
   leaf.leafPrefab = Template<LeafKunaiProperties>(run.world);
   leaf.CopyRow(LeafSkillData{4.0f, 5, 1});
-  run.world.AddComponent(holder, leaf);
+  AddHolder(run.world, leaf);
   for (int frame = 0; frame < 70; ++frame) run.Step(1.0f / 60.0f);
   EXPECT_EQ(run.SoundsOf("kunai"), 2) << "fans at the first update and 61 updates later";
 }
