@@ -10,11 +10,12 @@
 //   ecs::BakerRegistry::Instance().Add<PlayerBaker>("PlayerAuthoring");  // and its bakers
 //   return gameHost.Run();
 //
-// Each frame: devices are read, the scene objects and the entity world update, tweens advance
-// after LateUpdate and routines, then the world's transforms are composed, trails advanced, the
-// world's camera (a render::Camera singleton, when there is one) becomes the renderer's, entities
-// and immediate-mode GUI drawn, a screenshot saved if due, and the frame presented; then the
-// sound is mixed.
+// Each frame: devices are read (and the UI routes what they say to its controls), the scene
+// objects and the entity world update, tweens advance after LateUpdate and routines, then the
+// world's transforms are composed, trails advanced, the world's camera (a render::Camera
+// singleton, when there is one) becomes the renderer's, entities, the UI canvases and
+// immediate-mode GUI drawn, a screenshot saved if due, and the frame presented; then the sound is
+// mixed.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -30,6 +31,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/Window.h"
+#include "engine/ui/UiFrame.h"
 
 namespace host {
 
@@ -98,6 +100,8 @@ class GameHost {
   std::unique_ptr<render::FontLibrary> _fonts;
   std::unique_ptr<render::Renderer> _renderer;
   std::unique_ptr<audio::AudioSystem> _audio;
+  std::unique_ptr<ui::UiFrame> _ui;
+  float2 _screen{0.0f};  // logical pixels, what the UI lays out on
   std::optional<std::int64_t> _frameLimit;
   std::int64_t _framesDrawn = 0;
   bool _screenshotSaved = false;
