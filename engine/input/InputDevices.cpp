@@ -16,7 +16,10 @@ InputDevices& InputDevices::Shared() {
   return devices;
 }
 
-void InputDevices::BeginFrame() { _previous = _current; }
+void InputDevices::BeginFrame() {
+  _previous = _current;
+  _namedPresses.clear();
+}
 
 void InputDevices::SetKey(Key key, bool down) {
   const size_t i = static_cast<size_t>(key);

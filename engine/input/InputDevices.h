@@ -7,6 +7,9 @@
 #include "engine/input/DeviceState.h"
 #include "engine/input/Touchscreen.h"
 
+#include <string>
+#include <vector>
+
 namespace input {
 
 struct MouseState {
@@ -41,6 +44,11 @@ class InputDevices {
   void SetMouse(MouseState mouse) { _mouse = mouse; }
   const MouseState& Mouse() const { return _mouse; }
 
+  // A press of an on-screen control by its object's name, as a script asks for it; the UI
+  // routes this frame's presses to the controls. Cleared when the next frame starts.
+  void PressNamed(std::string name) { _namedPresses.push_back(std::move(name)); }
+  const std::vector<std::string>& NamedPresses() const { return _namedPresses; }
+
   Touchscreen& Touch() { return _touch; }
   const Touchscreen& Touch() const { return _touch; }
 
@@ -55,6 +63,7 @@ class InputDevices {
   DeviceState _previous;
   MouseState _mouse;
   Touchscreen _touch;
+  std::vector<std::string> _namedPresses;
 };
 
 }  // namespace input

@@ -120,6 +120,11 @@ Apply ParseFinger(const LineReader& r) {
   r.Fail(fmt::format("'{}' is not down, move or up", phase));
 }
 
+Apply ParsePress(const LineReader& r) {
+  r.ExpectCount(3);
+  return [name = std::string(r.Word(2))](InputDevices& d) { d.PressNamed(name); };
+}
+
 }  // namespace
 
 InputTimeline InputTimeline::Parse(std::string_view text, std::string_view fileName) {
@@ -149,8 +154,10 @@ InputTimeline InputTimeline::Parse(std::string_view text, std::string_view fileN
       apply = ParseButton(r);
     } else if (device == "finger") {
       apply = ParseFinger(r);
+    } else if (device == "press") {
+      apply = ParsePress(r);
     } else {
-      r.Fail(fmt::format("unknown input '{}' (key, stick, button or finger)", device));
+      r.Fail(fmt::format("unknown input '{}' (key, stick, button, finger or press)", device));
     }
     timeline._inputs.push_back({frame, std::move(apply)});
   }
