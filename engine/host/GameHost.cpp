@@ -18,6 +18,7 @@
 #include "engine/scene/SceneLoop.h"
 #include "engine/services/Vibration.h"
 #include "engine/services/VibrationLocal.h"
+#include "engine/tween/Tweens.h"
 
 namespace host {
 namespace {
@@ -59,6 +60,7 @@ GameHost::GameHost(const core::AppConfig& config, HostPaths paths)
   InterruptSignal::Clear();
   InterruptSignal::Install();
   scene::SceneLoop::Attach(_app);
+  tween::Tweens::Attach(_app);
   AddFrameSteps();
   // Last, so nothing keeps the pump if the set-up above throws.
   if (_events) services::SetVibration(std::make_unique<services::VibrationLocal>(_events.get()));
@@ -67,6 +69,7 @@ GameHost::GameHost(const core::AppConfig& config, HostPaths paths)
 
 GameHost::~GameHost() {
   current = nullptr;
+  tween::Tweens::Reset();
   scene::SceneLoop::Reset();
   ecs::DefaultWorld::Destroy();
   services::SetVibration(nullptr);

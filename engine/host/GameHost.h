@@ -10,9 +10,9 @@
 //   ecs::BakerRegistry::Instance().Add<PlayerBaker>("PlayerAuthoring");  // and its bakers
 //   return gameHost.Run();
 //
-// Each frame: devices are read, the scene objects and the entity world update, then the world's
-// transforms are composed, entities and immediate-mode GUI drawn, a screenshot saved if due, and
-// the frame presented.
+// Each frame: devices are read, the scene objects and the entity world update, tweens advance
+// after LateUpdate and routines, then the world's transforms are composed, entities and
+// immediate-mode GUI drawn, a screenshot saved if due, and the frame presented.
 #include <filesystem>
 #include <memory>
 #include <optional>

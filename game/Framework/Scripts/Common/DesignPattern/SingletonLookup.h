@@ -1,0 +1,31 @@
+#pragma once
+// The two rules every scene singleton shares: how it reaches its instance, and how a persistent
+// one claims the place as it wakes.
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObjects.h"
+
+// The one it holds while that lives, else a loaded, active one found in the scenes, else a new
+// object made for it.
+template <class T>
+T& FindOrCreateInstance(scene::Ref<T>& instance, const std::string& newObjectName) {
+  if (!instance) instance = scene::FindObjectOfType<T>();
+  // Adding runs the component's creation step at once, so a persistent one is already kept.
+  if (!instance) instance = &scene::GameObject::Create(newObjectName).AddComponent<T>();
+  return *instance;
+}
+
+// On waking: the first claims the place and is kept across scene loads (true); a later copy
+// destroys its own object; the instance itself, already claimed by a finder, does nothing.
+template <class T>
+bool ClaimPersistentInstance(scene::Ref<T>& instance, T& self) {
+  if (!instance) {
+    instance = &self;
+    scene::DontDestroyOnLoad(self.GetGameObject());
+    return true;
+  }
+  if (instance.Get() != &self) scene::Destroy(self.GetGameObject());
+  return false;
+}
