@@ -11,7 +11,10 @@ namespace {
 
 class CoinsAndUpgradesTest : public testing::Test {
  protected:
-  CoinsAndUpgradesTest() : folder(std::filesystem::path(testing::TempDir()) / "coins_and_upgrades") {
+  // Tests run side by side as separate processes, so each has a folder of its own.
+  CoinsAndUpgradesTest()
+      : folder(std::filesystem::path(testing::TempDir()) /
+               ("coins_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()))) {
     std::filesystem::remove_all(folder);
     settings::OpenShared(folder);
   }
