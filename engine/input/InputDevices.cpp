@@ -32,6 +32,23 @@ bool InputDevices::IsKeyDown(Key key) const {
   return _current.keyboard.down[static_cast<size_t>(key)];
 }
 
+bool InputDevices::KeyPressedThisFrame(Key key) const {
+  const size_t k = static_cast<size_t>(key);
+  return _current.keyboard.down[k] && !_previous.keyboard.down[k];
+}
+
+bool InputDevices::GamepadButtonPressedThisFrame(GamepadButton button) const {
+  constexpr float PRESSED = 0.5f;
+  const size_t b = static_cast<size_t>(button);
+  for (const GamepadState& pad : _current.gamepads) {
+    if (pad.buttons[b] < PRESSED) continue;
+    const auto was = std::find_if(_previous.gamepads.begin(), _previous.gamepads.end(),
+                                  [&](const GamepadState& p) { return p.id == pad.id; });
+    if (was == _previous.gamepads.end() || was->buttons[b] < PRESSED) return true;
+  }
+  return false;
+}
+
 void InputDevices::ConnectGamepad(int id) {
   if (IsGamepadConnected(id)) return;
   GamepadState pad;

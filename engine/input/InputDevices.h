@@ -33,6 +33,10 @@ class InputDevices {
 
   void SetKey(Key key, bool down);
   bool IsKeyDown(Key key) const;
+  // Down now and up in the previous frame: the frame a press begins.
+  bool KeyPressedThisFrame(Key key) const;
+  // Pressed past halfway on any gamepad now and not in the previous frame.
+  bool GamepadButtonPressedThisFrame(GamepadButton button) const;
 
   void ConnectGamepad(int id);
   void DisconnectGamepad(int id);
