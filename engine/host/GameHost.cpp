@@ -40,6 +40,7 @@ GameHost::GameHost(const core::AppConfig& config, HostPaths paths)
   ecs::SceneLoader::SetDataFolder(_paths.dataFolder);
 
   const render::WindowSettings windowSettings;
+  _screen = float2(static_cast<float>(windowSettings.logicalWidth), static_cast<float>(windowSettings.logicalHeight));
   if (_config.headless) {
     auto nullBackend = std::make_unique<render::NullBackend>();
     _nullBackend = nullBackend.get();
@@ -53,6 +54,9 @@ GameHost::GameHost(const core::AppConfig& config, HostPaths paths)
   render::SpriteRegistry::SetMain(_sprites.get());
   _fonts = std::make_unique<render::FontLibrary>(_paths.fontFile, _textures);
   _renderer = std::make_unique<render::Renderer>(*_backend, _textures, _fonts.get());
+  ui::PointerReader::ToScreen toScreen;
+  if (_window) toScreen = [window = _window.get()](float2 pixels) { return window->WindowToLogical(pixels); };
+  _ui = std::make_unique<ui::UiFrame>(std::move(toScreen));
   _audio = std::make_unique<audio::AudioSystem>(_config.headless ? audio::AudioDeviceKind::Null
                                                                  : audio::AudioDeviceKind::Sdl,
                                                 _paths.dataFolder / "Audio");
@@ -74,6 +78,7 @@ GameHost::~GameHost() {
   ecs::DefaultWorld::Destroy();
   services::SetVibration(nullptr);
   _audio.reset();
+  _ui.reset();
   _renderer.reset();
   _fonts.reset();
   render::SpriteRegistry::SetMain(nullptr);
@@ -132,6 +137,8 @@ void GameHost::ReadDevices() {
   } else {
     _script->ReadFrame();
   }
+  // Clicks run their handlers before the scene objects update, as the devices' other readers do.
+  _ui->HandleInput(input::InputDevices::Shared(), _screen, _renderer->MainCamera());
 }
 
 void GameHost::Present() {
@@ -139,6 +146,7 @@ void GameHost::Present() {
   ecs::ComposeTransforms(world);
   render::SceneSprite::DrawAll(*_renderer);
   render::DrawEntities(world, *_renderer, core::Time::DeltaTime());
+  _ui->Draw(*_renderer, _screen);
   scene::SceneLoop::GUI();
   _renderer->Render();
   ++_framesDrawn;

@@ -10,9 +10,10 @@
 //   ecs::BakerRegistry::Instance().Add<PlayerBaker>("PlayerAuthoring");  // and its bakers
 //   return gameHost.Run();
 //
-// Each frame: devices are read, the scene objects and the entity world update, tweens advance
-// after LateUpdate and routines, then the world's transforms are composed, entities and
-// immediate-mode GUI drawn, a screenshot saved if due, and the frame presented.
+// Each frame: devices are read and the input routed to the UI, the scene objects and the entity
+// world update, tweens advance after LateUpdate and routines, then the world's transforms are
+// composed, entities, the UI canvases and immediate-mode GUI drawn, a screenshot saved if due,
+// and the frame presented.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -28,6 +29,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/Window.h"
+#include "engine/ui/UiFrame.h"
 
 namespace host {
 
@@ -89,6 +91,8 @@ class GameHost {
   std::unique_ptr<render::FontLibrary> _fonts;
   std::unique_ptr<render::Renderer> _renderer;
   std::unique_ptr<audio::AudioSystem> _audio;
+  std::unique_ptr<ui::UiFrame> _ui;
+  float2 _screen{0.0f};  // logical pixels, what the UI lays out on
   std::optional<std::int64_t> _frameLimit;
   std::int64_t _framesDrawn = 0;
   bool _screenshotSaved = false;
