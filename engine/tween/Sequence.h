@@ -2,7 +2,8 @@
 // Tweens and calls played one after another (Append) or together (Join), as one tween: it is
 // killed, timed and completed as a whole. Build it right after creating it; the tweens put in
 // stop running on their own and follow the sequence's clock. An endless or speed-based tween has
-// no known end, so it cannot be put in a sequence.
+// no known end, so it cannot be put in a sequence; an empty handle (a tween that never started)
+// is skipped.
 #include <cstdint>
 #include <functional>
 

@@ -1,5 +1,6 @@
 #pragma once
-// Tweens of a scene sprite's tint, from its tint when the tween begins.
+// Tweens of a scene sprite's tint, from its tint when the tween begins. They are tweens on the
+// sprite component, not its object: Tweens::Kill(sprite) stops them.
 #include "engine/math/Math.h"
 #include "engine/render/SceneSprite.h"
 #include "engine/tween/TweenHandle.h"

@@ -2,6 +2,7 @@
 // One running tween: its target, track, timing and loops. Stepped to an absolute time since it
 // was made, so a long frame or a sequence seeking through it lands where it should. Internal to
 // engine/tween: games hold a TweenHandle.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -48,8 +49,9 @@ class Tween {
   TimeMode timeMode;
   std::function<void()> onComplete;
 
+  // Any negative count is endless; none at all still plays once.
   void SetLoops(int loops, LoopMode mode) {
-    _loops = loops;
+    _loops = loops < 0 ? ENDLESS : std::max(loops, 1);
     _loopMode = mode;
   }
   void SetSpeedBased() { _speedBased = true; }

@@ -18,7 +18,7 @@ class TweenHandle {
   TweenHandle& SetEase(Ease ease);
   // Waits this long before it begins; the start value is read when it begins.
   TweenHandle& SetDelay(float seconds);
-  // `cycles` in all (ENDLESS for ever); an endless tween never completes.
+  // `cycles` in all (ENDLESS, or any negative count, for ever); an endless tween never completes.
   TweenHandle& SetLoops(int cycles, LoopMode mode = LoopMode::Restart);
   TweenHandle& SetTimeMode(TimeMode mode);
   // Reads the duration it was given as units per second.

@@ -8,7 +8,7 @@
 //       .SetLoops(tween::ENDLESS, tween::LoopMode::Yoyo);
 //
 // Tweens run on real time unless told otherwise (SetDefaultTimeMode changes that for the whole
-// project), so panels opened while the game is paused still animate.
+// project), so panels opened while the game is paused still animate. Main thread only.
 #include <cstddef>
 #include <functional>
 #include <memory>

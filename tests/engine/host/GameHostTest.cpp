@@ -16,6 +16,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Vibration.h"
 #include "engine/services/VibrationLocal.h"
+#include "engine/tween/SceneTweens.h"
+#include "engine/tween/Tweens.h"
 #include "support/DisplayProcess.h"
 #include "support/PngPixels.h"
 
@@ -113,6 +115,34 @@ TEST_F(GameHostTest, ShutdownDisposesTheWorldAndForgetsTheHost) {
   EXPECT_FALSE(ecs::DefaultWorld::Exists());
   EXPECT_FALSE(host::GameHost::Exists());
   EXPECT_THROW(host::GameHost::Current(), std::logic_error);
+}
+
+// Pauses the game and opens a panel, as a level-up does.
+class PausedPanel final : public scene::Component {
+ public:
+  inline static float scale = -1.0f;
+  void Start() override {
+    core::Time::SetTimeScale(0.0f);
+    GetGameObject().transform.localScale = float3(0.0f);
+    tween::Scale(GetGameObject(), 1.0f, 0.05f);
+  }
+  void LateUpdate() override { scale = GetGameObject().transform.localScale.x; }
+};
+
+TEST_F(GameHostTest, TweensRunOnRealTimeWhileTheGameIsPausedAndEndWithTheHost) {
+  {
+    host::GameHost gameHost(Headless(6), Paths());
+    scene::SceneManager::Register(0, "Paused", [](scene::Scene&) {
+      scene::GameObject::Create("panel").AddComponent<PausedPanel>();
+      tween::Tweens::DelayedCall(100.0f, [] {});
+    });
+    gameHost.Run();
+    // Read in LateUpdate of the last frame: four steps of 1/60 s of real time have passed 0.05 s.
+    EXPECT_FLOAT_EQ(PausedPanel::scale, 1.0f);
+    EXPECT_EQ(tween::Tweens::ActiveCount(), 1u);
+  }
+  EXPECT_EQ(tween::Tweens::ActiveCount(), 0u);
+  core::Time::Reset();
 }
 
 TEST_F(GameHostTest, TheGameCanEndTheRunItself) {

@@ -45,6 +45,7 @@ TEST_F(TweensTest, LoopsYoyoAndRestart) {
       {ENDLESS, LoopMode::Yoyo, {0.5f, 1.0f, 0.5f, 0.0f, 0.5f, 1.0f, 0.5f, 0.0f}},
       {2, LoopMode::Yoyo, {0.5f, 1.0f, 0.5f, 0.0f, 0.0f}},
       {2, LoopMode::Restart, {0.5f, 0.0f, 0.5f, 1.0f, 1.0f}},
+      {0, LoopMode::Yoyo, {0.5f, 1.0f, 1.0f}},  // no cycles at all still plays once
   };
   for (const Case& c : cases) {
     auto handle = Linear(0.0f, 1.0f, 0.5f).SetLoops(c.cycles, c.mode);
