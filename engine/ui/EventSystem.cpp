@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
@@ -79,6 +80,20 @@ void EventSystem::Up(const UiLayout& layout, const PointerEvent& event) {
   if (!control) return;
   control->_pressed = std::any_of(_presses.begin(), _presses.end(), [&](const Press& p) { return p.control.Get() == control; });
   control->OnPointerUp(event.position, layout.Raycast(event.position).control == control);
+}
+
+bool EventSystem::PressNamed(const UiLayout& layout, std::string_view name) {
+  for (Selectable* control : Selectable::Enabled()) {
+    const RectTransform* rect = PlacedRect(*control);
+    if (control->GetGameObject().Name() != name || !rect || !Reachable(control)) continue;
+    const float2 centre = rect->ScreenCentre();
+    if (layout.Raycast(centre).control != control) continue;
+    const PointerEvent tap[] = {{SCRIPTED_POINTER, centre, PointerPhase::Down}, {SCRIPTED_POINTER, centre, PointerPhase::Up}};
+    Process(layout, tap, {});
+    return true;
+  }
+  core::Log::Warning("No control named '{}' can be pressed now", name);
+  return false;
 }
 
 void EventSystem::Hover(Selectable* control) {
