@@ -5,6 +5,7 @@
 #include "Gameplay/Scripts/Systems/Base/GameControlSystem.h"
 #include "engine/core/Random.h"
 #include "engine/ecs/DefaultWorld.h"
+#include "engine/input/InputDevices.h"
 #include "engine/tween/SceneTweens.h"
 
 namespace {
@@ -73,4 +74,15 @@ void SkillManager::ShowHudIcon(std::vector<scene::Ref<ui::Image>>& slots, int& i
 
 void SkillManager::ApplySkill(SkillType /*skillType*/) {
   // Run control's weapon and stat operations come with the arsenal.
+}
+
+void SkillManager::Update() {
+  constexpr input::Key KEYS[SkillRoll::OFFERS] = {input::Key::Digit1, input::Key::Digit2, input::Key::Digit3};
+  const input::InputDevices& devices = input::InputDevices::Shared();
+  for (int i = 0; i < SkillRoll::OFFERS; ++i) {
+    if (devices.KeyPressedThisFrame(KEYS[i])) {
+      Pick(i);
+      return;
+    }
+  }
 }
