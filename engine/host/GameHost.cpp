@@ -146,7 +146,7 @@ void GameHost::Present() {
   ecs::ComposeTransforms(world);
   render::SceneSprite::DrawAll(*_renderer);
   render::DrawEntities(world, *_renderer, core::Time::DeltaTime());
-  _ui->Draw(*_renderer, _screen);
+  _ui->Draw(*_renderer, _screen, _window ? _window->OutputScale() : 1.0f);
   scene::SceneLoop::GUI();
   _renderer->Render();
   ++_framesDrawn;

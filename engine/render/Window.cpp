@@ -54,6 +54,12 @@ float2 Window::WindowToLogical(float2 windowPixels) const {
   return float2(x, y);
 }
 
+float Window::OutputScale() const {
+  float x = 1.0f, y = 1.0f;
+  SDL_RenderGetScale(_renderer, &x, &y);
+  return y > 0.0f ? y : 1.0f;
+}
+
 bool Window::SaveScreenshot(const std::string& path) const { return render::SaveScreenshot(_renderer, path); }
 
 }  // namespace render

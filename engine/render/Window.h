@@ -34,6 +34,10 @@ class Window {
   int LogicalWidth() const { return _logicalWidth; }
   int LogicalHeight() const { return _logicalHeight; }
 
+  // Output pixels per logical pixel now (the letterboxed picture's scale), so text can be
+  // rasterised at the size it really shows.
+  float OutputScale() const;
+
   // Window pixels (mouse, touch times the window size) to logical pixels, letterbox removed.
   float2 WindowToLogical(float2 windowPixels) const;
 

@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
 namespace ui {
+
+class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -31,6 +34,12 @@ class Canvas final : public scene::Component {
 
   // Screen pixels per canvas unit at the last layout (1 before it).
   float ScaleFactor() const { return _scaleFactor; }
+
+  // A screen-space canvas's rectangle is sized as soon as it is enabled, for the last screen the
+  // UI was laid out on (before any: the platform's screen), so components that read the canvas
+  // size in their creation step see it.
+  void FitScreen(RectTransform& rect, float2 screen);
+  static void SetLastScreen(float2 screen);
 
   // Enabled canvases, in the order they were enabled.
   static const std::vector<Canvas*>& Enabled();

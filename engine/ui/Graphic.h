@@ -22,7 +22,7 @@ struct GraphicContext {
   float2 rectMin{0.0f};
   float2 rectMax{0.0f};
   float alpha = 1.0f;       // of the canvas groups above
-  float pixelScale = 1.0f;  // screen pixels per rect unit
+  float pixelScale = 1.0f;  // device pixels per rect unit
   render::FontLibrary* fonts = nullptr;
   SolidPatch solid;
 };

@@ -16,6 +16,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Affine2.h"
+#include "engine/ui/UiParts.h"
 
 namespace ui {
 
@@ -50,10 +51,17 @@ class RectTransform final : public scene::Component {
   // A root: the canvas gives the size and the map itself.
   void PlaceRoot(float2 size, const Affine2& toScreen);
 
+  // The object's UI components, for the layout.
+  UiParts& Parts() {
+    _parts.Refresh(GetGameObject());
+    return _parts;
+  }
+
  private:
   float2 _size{0.0f};
   Affine2 _toScreen;
   bool _laidOut = false;
+  UiParts _parts;
 };
 
 }  // namespace ui

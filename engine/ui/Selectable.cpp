@@ -1,36 +1,29 @@
 #include "engine/ui/Selectable.h"
 
-#include <algorithm>
-
+#include "engine/scene/EnabledList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 
 namespace ui {
-namespace {
 
-std::vector<Selectable*>& EnabledList() {
-  static std::vector<Selectable*> enabled;
-  return enabled;
-}
-
-}  // namespace
+using EnabledControls = scene::EnabledList<Selectable>;
 
 Selectable::Selectable(const Selectable& other)
     : scene::Component(other), interactable(other.interactable), colors(other.colors),
       targetGraphic(other.targetGraphic) {}
 
-Selectable::~Selectable() { std::erase(EnabledList(), this); }
+Selectable::~Selectable() { EnabledControls::Remove(this); }
 
-void Selectable::OnEnable() { EnabledList().push_back(this); }
+void Selectable::OnEnable() { EnabledControls::Add(this); }
 
 void Selectable::OnDisable() {
-  std::erase(EnabledList(), this);
+  EnabledControls::Remove(this);
   _pressed = _hovered = false;
 }
 
 void Selectable::RemapRefs(const scene::RefRemap& remap) { remap(targetGraphic); }
 
-const std::vector<Selectable*>& Selectable::Enabled() { return EnabledList(); }
+const std::vector<Selectable*>& Selectable::Enabled() { return EnabledControls::Items(); }
 
 SelectionState Selectable::State() const {
   if (!IsInteractable()) return SelectionState::Disabled;

@@ -14,11 +14,48 @@ constexpr int MIXED = std::numeric_limits<int>::min();
 
 }  // namespace
 
-void UiBatcher::Submit(const UiLayout& layout, render::Renderer& renderer) {
-  for (const PlacedCanvas& canvas : layout.Canvases()) SubmitCanvas(canvas, renderer);
+void UiBatcher::AssignDepths() {
+  if (_drawn.empty()) return;
+  // Graphics are binned on a coarse grid over their joint bounds, so each one is tested only
+  // against the earlier ones that share a cell with it.
+  float2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+  for (const Drawn& d : _drawn) {
+    lo = glm::min(lo, d.min);
+    hi = glm::max(hi, d.max);
+  }
+  const float2 cell = glm::max((hi - lo) / static_cast<float>(GRID), float2(1e-3f));
+  auto cellOf = [&](float2 p) {
+    return glm::clamp(glm::ivec2((p - lo) / cell), glm::ivec2(0), glm::ivec2(GRID - 1));
+  };
+  for (auto& bin : _bins) bin.clear();
+  _stamps.assign(_drawn.size(), std::numeric_limits<std::uint32_t>::max());
+  for (std::uint32_t i = 0; i < _drawn.size(); ++i) {
+    Drawn& drawn = _drawn[i];
+    const glm::ivec2 from = cellOf(drawn.min), to = cellOf(drawn.max);
+    for (int y = from.y; y <= to.y; ++y) {
+      for (int x = from.x; x <= to.x; ++x) {
+        auto& bin = _bins[static_cast<std::size_t>(y * GRID + x)];
+        for (std::uint32_t j : bin) {
+          if (_stamps[j] == i) continue;
+          _stamps[j] = i;
+          const Drawn& below = _drawn[j];
+          const bool overlaps = below.min.x < drawn.max.x && drawn.min.x < below.max.x &&
+                                below.min.y < drawn.max.y && drawn.min.y < below.max.y;
+          if (!overlaps) continue;
+          const bool shares = below.texture == drawn.texture && drawn.texture != MIXED;
+          drawn.depth = std::max(drawn.depth, below.depth + (shares ? 0 : 1));
+        }
+        bin.push_back(i);
+      }
+    }
+  }
 }
 
-void UiBatcher::SubmitCanvas(const PlacedCanvas& canvas, render::Renderer& renderer) {
+void UiBatcher::Submit(const UiLayout& layout, render::Renderer& renderer, float outputScale) {
+  for (const PlacedCanvas& canvas : layout.Canvases()) SubmitCanvas(canvas, renderer, outputScale);
+}
+
+void UiBatcher::SubmitCanvas(const PlacedCanvas& canvas, render::Renderer& renderer, float outputScale) {
   _mesh.Clear();
   _drawn.clear();
   GraphicContext context;
@@ -32,7 +69,7 @@ void UiBatcher::SubmitCanvas(const PlacedCanvas& canvas, render::Renderer& rende
     context.rectMin = placed.rect->RectMin();
     context.rectMax = placed.rect->RectMax();
     context.alpha = placed.alpha;
-    context.pixelScale = glm::length(toScreen.y);
+    context.pixelScale = glm::length(toScreen.y) * outputScale;
     const std::size_t firstPiece = _mesh.Pieces().size();
     const std::size_t firstVertex = _mesh.Vertices().size();
     _mesh.BeginGraphic();
@@ -51,15 +88,9 @@ void UiBatcher::SubmitCanvas(const PlacedCanvas& canvas, render::Renderer& rende
       drawn.min = glm::min(drawn.min, float2(p.x, p.y));
       drawn.max = glm::max(drawn.max, float2(p.x, p.y));
     }
-    for (const Drawn& below : _drawn) {
-      const bool overlaps = below.min.x < drawn.max.x && drawn.min.x < below.max.x && below.min.y < drawn.max.y &&
-                            drawn.min.y < below.max.y;
-      if (!overlaps) continue;
-      const bool shares = below.texture == drawn.texture && drawn.texture != MIXED;
-      drawn.depth = std::max(drawn.depth, below.depth + (shares ? 0 : 1));
-    }
     _drawn.push_back(drawn);
   }
+  AssignDepths();
 
   _order.clear();
   for (const Drawn& drawn : _drawn) {

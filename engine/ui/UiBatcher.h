@@ -4,6 +4,8 @@
 // that one draws from another texture. Drawing by (depth, texture, tree order) then keeps every
 // overlap in tree order while graphics that do not touch share runs, so a panel of buttons,
 // icons and labels costs a few draw calls instead of one per graphic.
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -14,7 +16,8 @@ namespace ui {
 
 class UiBatcher {
  public:
-  void Submit(const UiLayout& layout, render::Renderer& renderer);
+  // outputScale: device pixels per screen pixel, for the size texts are rasterised at.
+  void Submit(const UiLayout& layout, render::Renderer& renderer, float outputScale = 1.0f);
 
  private:
   struct Drawn {
@@ -31,11 +34,16 @@ class UiBatcher {
     std::uint32_t piece;
   };
 
-  void SubmitCanvas(const PlacedCanvas& canvas, render::Renderer& renderer);
+  static constexpr int GRID = 16;
+
+  void AssignDepths();
+  void SubmitCanvas(const PlacedCanvas& canvas, render::Renderer& renderer, float outputScale);
 
   UiMesh _mesh;
   std::vector<Drawn> _drawn;
   std::vector<Order> _order;
+  std::array<std::vector<std::uint32_t>, GRID * GRID> _bins;
+  std::vector<std::uint32_t> _stamps;  // which graphic last tested each one
 };
 
 }  // namespace ui

@@ -9,9 +9,9 @@ void UiFrame::HandleInput(const input::InputDevices& devices, float2 screen, con
   for (const std::string& name : devices.NamedPresses()) _events.PressNamed(_layout, name);
 }
 
-void UiFrame::Draw(render::Renderer& renderer, float2 screen) {
+void UiFrame::Draw(render::Renderer& renderer, float2 screen, float outputScale) {
   _layout.Run(screen, renderer.MainCamera());
-  _batcher.Submit(_layout, renderer);
+  _batcher.Submit(_layout, renderer, outputScale);
 }
 
 }  // namespace ui

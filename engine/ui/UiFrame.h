@@ -6,7 +6,7 @@
 //   ui::UiFrame ui(windowToLogical);
 //   ui.HandleInput(devices, screen, renderer.MainCamera());   // clicks run their handlers here
 //   ...                                                        // scene and world update
-//   ui.Draw(renderer, screen);                                 // after the world's sprites
+//   ui.Draw(renderer, screen, window.OutputScale());          // after the world's sprites
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerReader.h"
@@ -20,7 +20,8 @@ class UiFrame {
   explicit UiFrame(PointerReader::ToScreen toScreen = {}) : _pointers(std::move(toScreen)) {}
 
   void HandleInput(const input::InputDevices& devices, float2 screen, const render::Camera& camera);
-  void Draw(render::Renderer& renderer, float2 screen);
+  // outputScale: device pixels per logical pixel, which texts are rasterised for.
+  void Draw(render::Renderer& renderer, float2 screen, float outputScale = 1.0f);
 
   EventSystem& Events() { return _events; }
   const UiLayout& Layout() const { return _layout; }

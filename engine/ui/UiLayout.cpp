@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -31,14 +31,6 @@ bool HasCanvasAbove(const scene::GameObject& object) {
     if (canvas && canvas->IsActiveAndEnabled()) return true;
   }
   return false;
-}
-
-template <class T, class F>
-void ForEachEnabled(const scene::GameObject& object, F&& call) {
-  for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-    auto* component = dynamic_cast<T*>(&object.ComponentAt(i));
-    if (component && !component->IsMarkedForDestroy() && component->IsEnabled()) call(*component);
-  }
 }
 
 // World units to screen pixels through the orthographic camera (y flips).
@@ -67,6 +59,7 @@ std::size_t UiLayout::AddCanvas(Canvas& canvas) {
 }
 
 void UiLayout::Run(float2 screen, const render::Camera& camera) {
+  Canvas::SetLastScreen(screen);
   _canvases.clear();
   for (Canvas* canvas : Canvas::Enabled()) {
     if (!canvas->IsActiveAndEnabled() || HasCanvasAbove(canvas->GetGameObject())) continue;
@@ -95,11 +88,7 @@ void UiLayout::PlaceRoot(Canvas& canvas, float2 screen, const render::Camera& ca
     rect->PlaceRoot(glm::max(rect->sizeDelta, float2(0.0f)), toScreen);
     canvas._scaleFactor = glm::length(toScreen.y);
   } else {
-    const CanvasScaler* scaler = object.GetComponent<CanvasScaler>();
-    const float scale = scaler && scaler->IsEnabled() ? std::max(scaler->ScaleFor(screen), 1e-4f) : 1.0f;
-    const float2 pivotOnScreen(rect->pivot.x * screen.x, (1.0f - rect->pivot.y) * screen.y);
-    rect->PlaceRoot(screen / scale, Affine2{float2(scale, 0.0f), float2(0.0f, -scale), pivotOnScreen});
-    canvas._scaleFactor = scale;
+    canvas.FitScreen(*rect, screen);
   }
   Inherited inherited;
   inherited.canvas = AddCanvas(canvas);
@@ -111,15 +100,19 @@ void UiLayout::Visit(scene::GameObject& object, float2 parentMin, float2 parentM
                      Inherited inherited, bool isRoot) {
   if (!object.ActiveInHierarchy()) return;
   RectTransform* rect = object.GetComponent<RectTransform>();
-  ForEachEnabled<CanvasGroup>(object, [&](const CanvasGroup& group) {
+  // An object without a rectangle is rare in a UI tree; its parts are sorted out afresh.
+  UiParts loose;
+  UiParts& parts = rect ? rect->Parts() : loose;
+  if (!rect) loose.Refresh(object);
+  ForEachLive(parts.groups, [&](const CanvasGroup& group) {
     inherited.alpha *= group.alpha;
     inherited.interactable = inherited.interactable && group.interactable;
     inherited.blocks = inherited.blocks && group.blocksRaycasts;
   });
-  if (Canvas* nested = object.GetComponent<Canvas>(); nested && nested->IsEnabled() && !isRoot) {
-    inherited.canvas = AddCanvas(*nested);
+  if (parts.canvas && !parts.canvas->IsMarkedForDestroy() && parts.canvas->IsEnabled() && !isRoot) {
+    inherited.canvas = AddCanvas(*parts.canvas);
   }
-  ForEachEnabled<Selectable>(object, [&](Selectable& control) {
+  ForEachLive(parts.controls, [&](Selectable& control) {
     control._groupsAllow = inherited.interactable;
     control.BeforeLayout();
     inherited.control = &control;
@@ -130,12 +123,12 @@ void UiLayout::Visit(scene::GameObject& object, float2 parentMin, float2 parentM
     return;
   }
   if (!isRoot) rect->Place(parentMin, parentMax, parentToScreen);
-  ForEachEnabled<LayoutGroup>(object, [&](const LayoutGroup& group) { group.Arrange(rect->Size()); });
-  ForEachEnabled<Graphic>(object, [&](Graphic& graphic) {
+  ForEachLive(parts.layouts, [&](const LayoutGroup& group) { group.Arrange(rect->Size()); });
+  ForEachLive(parts.graphics, [&](Graphic& graphic) {
     _canvases[inherited.canvas].graphics.push_back(
         {&graphic, rect, inherited.alpha, graphic.raycastTarget && inherited.blocks, inherited.control});
   });
-  ForEachEnabled<Selectable>(object, [](Selectable& control) { control.ApplyLook(); });
+  ForEachLive(parts.controls, [](Selectable& control) { control.ApplyLook(); });
   VisitChildren(object, rect->RectMin(), rect->RectMax(), rect->LocalToScreen(), inherited);
 }
 

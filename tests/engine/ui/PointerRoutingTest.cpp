@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/scene/SceneObjects.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerReader.h"
 #include "engine/ui/Slider.h"
@@ -81,6 +82,24 @@ TEST_F(PointerRoutingTest, CanvasGroupsDecideWhetherAClickStopsPassesOrLands) {
     EXPECT_EQ(button.IsInteractable(), c.interactable);
     EXPECT_EQ(button.State() == ui::SelectionState::Disabled, !c.interactable);
   }
+}
+
+TEST_F(PointerRoutingTest, PartsAddedOrDestroyedAfterTheFirstLayoutCount) {
+  GameObject& root = MakeCanvas().GetGameObject();
+  int clicks = 0;
+  ui::Button& button = MakeButton(root, "Button", {0, 0}, {100, 100}, clicks);
+  Click(CENTRE);
+  ui::CanvasGroup& group = button.GetGameObject().AddComponent<ui::CanvasGroup>();
+  group.interactable = false;
+  Click(CENTRE);
+  EXPECT_EQ(clicks, 1) << "a group added later locks the button";
+  scene::Destroy(group);
+  Click(CENTRE);
+  EXPECT_EQ(clicks, 2) << "and destroying it frees it at once";
+  scene::Destroy(*button.GetComponent<ui::Image>());
+  Click(CENTRE);
+  EXPECT_EQ(clicks, 2) << "without its image nothing takes the pointer";
+  EXPECT_EQ(layout.GraphicCount(), 0);
 }
 
 TEST_F(PointerRoutingTest, PressedLookAndReleaseOutsideAndDisabledButtons) {

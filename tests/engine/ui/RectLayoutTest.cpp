@@ -66,6 +66,16 @@ TEST_F(RectLayoutTest, AnchorsHoldUnderAWideAndATallWindow) {
   }
 }
 
+TEST_F(RectLayoutTest, ACanvasKnowsItsSizeInItsCreationStep) {
+  Layout({2400, 1080});
+  ui::Canvas& canvas = MakeCanvas();
+  // Sized for the screen the UI last laid out, before any layout of its own: the shape a
+  // component choosing between matching width or height reads when it is created.
+  const float2 size = canvas.GetGameObject().GetComponent<ui::RectTransform>()->Size();
+  EXPECT_NEAR(size.x / size.y, 2400.0f / 1080.0f, 1e-4f);
+  EXPECT_NEAR(size.x, 540.0f, 1e-3f) << "matching the reference width";
+}
+
 TEST_F(RectLayoutTest, ScaleAndRotationTurnAboutThePivotAndFlattenedRectsTakeNoHits) {
   GameObject& root = MakeCanvas().GetGameObject();
   ui::RectTransform& rect = Rect(root, "Turned", {0, 0}, {200, 100});
