@@ -8,12 +8,13 @@
 #include "Gameplay/Scripts/Systems/Base/RegisterPlayer.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterRunControl.h"
 #include "Scenes/GameScenes.h"
+#include "Scenes/GameSortingLayers.h"
 #include "engine/ecs/SystemRegistry.h"
 #include "engine/physics/PhysicsBakers.h"
 #include "engine/physics/PhysicsStepSystem.h"
 
-void RegisterGame(const core::AppConfig& config) {
-  RegisterGameScenes(config.scene);
+void RegisterGame(const GameFlags& flags, GameServices services) {
+  RegisterGameScenes(flags.scene, services);
   RegisterGameWorld();
 }
 
@@ -21,6 +22,7 @@ void RegisterGameWorld() {
   static bool registered = false;
   if (registered) return;
   registered = true;
+  RegisterGameSortingLayers();
   ecs::SystemRegistry::Instance().Add<physics::PhysicsStepSystem>();
   physics::RegisterPhysicsBakers();
   RegisterAnimation();

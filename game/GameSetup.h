@@ -1,8 +1,9 @@
 #pragma once
-#include "engine/core/CommandLine.h"
+#include "GameFlags.h"
+#include "Scenes/GameServices.h"
 
 // Everything the game brings to the engine before the first frame: its scenes, the systems of
 // a run's world and the bakers of its entity scenes.
-void RegisterGame(const core::AppConfig& config);
+void RegisterGame(const GameFlags& flags, GameServices services);
 // The systems and bakers alone (once per process): what a run's world needs, without scenes.
 void RegisterGameWorld();

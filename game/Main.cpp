@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "GameFlags.h"
 #include "GameSetup.h"
 #include "Report/RunReport.h"
 #include "engine/core/CommandLine.h"
@@ -22,19 +24,24 @@ constexpr const char* APP_VERSION = "0.1.0";
 constexpr std::string_view PROGRAM = "harvest_horde";
 constexpr const char* ORGANISATION = "HarvestHordeStudio";
 constexpr const char* APPLICATION = "HarvestHorde";
+constexpr const char* WINDOW_TITLE = "Harvest Horde";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string usage = core::CommandLine::Usage(PROGRAM, GameFlags::SYNOPSIS, GameFlags::HELP);
   core::AppConfig config;
+  GameFlags flags;
   try {
-    config = core::CommandLine::Parse(std::vector<std::string_view>(argv + 1, argv + argc));
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    flags = GameFlags::Take(args);
+    config = core::CommandLine::Parse(args);
   } catch (const core::CommandLineError& e) {
-    std::fprintf(stderr, "%s: %s\n%s", PROGRAM.data(), e.what(), core::CommandLine::Usage(PROGRAM).c_str());
+    std::fprintf(stderr, "%s: %s\n%s", PROGRAM.data(), e.what(), usage.c_str());
     return 2;
   }
   if (config.showHelp) {
-    std::fputs(core::CommandLine::Usage(PROGRAM).c_str(), stdout);
+    std::fputs(usage.c_str(), stdout);
     return 0;
   }
 
@@ -46,10 +53,10 @@ int main(int argc, char** argv) {
                                               : std::filesystem::path(config.prefDir));
 
   try {
-    host::GameHost gameHost(config, {HH_DATA_DIR, HH_FONT_FILE});
-    RegisterGame(config);
+    host::GameHost gameHost(config, {HH_DATA_DIR, HH_FONT_FILE}, {WINDOW_TITLE});
+    RegisterGame(flags, {&gameHost.Audio(), &gameHost.Renderer()});
     std::optional<RunReport> report;
-    if (config.report) report.emplace(gameHost.App(), stdout);
+    if (flags.report) report.emplace(gameHost.App(), stdout);
     return gameHost.Run();
   } catch (const std::exception& e) {
     core::Log::Error("The game stopped: {}", e.what());

@@ -79,7 +79,7 @@ int main() {
   float shortest = 1e9f;
   for (int run = 0; run < RUNS; ++run) {
     const Outcome o = PlayOnce(static_cast<std::uint64_t>(run + 1));
-    std::printf("run %d: %s at %.0f s, %d kills\n", run + 1, o.lost ? "lost" : "alive", o.seconds, o.kills);
+    std::printf("run %d: %s at %.0f s, %d kills\n", run + 1, o.lost ? "lost" : "alive", static_cast<double>(o.seconds), o.kills);
     total += o.seconds;
     shortest = std::min(shortest, o.seconds);
   }

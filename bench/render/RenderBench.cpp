@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "Scenes/GameSortingLayers.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlBackend.h"
@@ -27,6 +28,7 @@ struct Scene {
   std::vector<render::DrawItem> items;
 
   Scene() {
+    RegisterGameSortingLayers();
     // Enemies on one atlas; orbs, the player and the ground on another.
     sprites.AddSheet(render::LoadPixelArtFile(HH_DATA_DIR "/Sprites/potato.sprites"));
     auto rest = render::LoadPixelArtFile(HH_DATA_DIR "/Sprites/orb.sprites");
@@ -45,18 +47,18 @@ struct Scene {
     const render::Sprite& grass = sprites.Get("bg_grass_0");
     for (int i = 0; i < 99; ++i) {
       items.push_back({grass, at(-4.0f + 2.0f * static_cast<float>(i % 9), -10.0f + 2.0f * static_cast<float>(i / 9), false),
-                       float4(1.0f), render::SortingLayer::Background, 0, false});
+                       float4(1.0f), render::SortingLayers::Named("Background"), 0, false});
     }
     for (int i = 0; i < 700; ++i) {
       items.push_back({sprites.Get("exp_orb_0"), at(x(random), y(random), false), float4(1.0f),
-                       render::SortingLayer::Default, 0, false});
+                       render::SortingLayers::Named("Default"), 0, false});
     }
-    items.push_back({sprites.Get("player_run_1"), at(0.0f, 0.0f, false), float4(1.0f), render::SortingLayer::Unit, 0, false});
+    items.push_back({sprites.Get("player_run_1"), at(0.0f, 0.0f, false), float4(1.0f), render::SortingLayers::Named("Unit"), 0, false});
     const char* walk[] = {"potato_walk_0", "potato_walk_1", "potato_walk_2", "potato_walk_3"};
     while (static_cast<int>(items.size()) < SPRITE_COUNT) {
       const float py = y(random);
       items.push_back({sprites.Get(walk[items.size() % 4]), at(x(random), py, items.size() % 3 == 0), float4(1.0f),
-                       render::SortingLayer::Unit, static_cast<int>(-py * 100.0f), false});
+                       render::SortingLayers::Named("Unit"), static_cast<int>(-py * 100.0f), false});
     }
   }
 };

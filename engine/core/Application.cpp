@@ -59,6 +59,7 @@ void Application::RunFrame() {
   RoutineRunner::ResumeFrame();
   RunStep(FrameStep::LateWork);
   RunStep(FrameStep::Present);
+  RunStep(FrameStep::Audio);
   RoutineRunner::ResumeEndOfFrame();
   MainThread::Drain();
   RunStep(FrameStep::FrameEnd);

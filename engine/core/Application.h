@@ -6,6 +6,7 @@
 //   4 World              the entity world
 //   5 SceneLateUpdate    scene objects: LateUpdate; then routines resume; then LateWork (tweens)
 //   6 Present            transforms composed, render, present
+//   6b Audio             the sound of the frame
 //   7 (end of frame)     end-of-frame routines, main-thread queue; then FrameEnd (removal of
 //                        destroyed objects, scene loads)
 // Modules add their work to a step; work of one step runs in the order it was added.
@@ -18,16 +19,18 @@
 #include <optional>
 
 #include "engine/core/Action.h"
+#include "engine/core/Time.h"
 
 namespace core {
 
-enum class FrameStep { ReadDevices, SceneUpdate, World, SceneLateUpdate, LateWork, Present, FrameEnd };
+enum class FrameStep { ReadDevices, SceneUpdate, World, SceneLateUpdate, LateWork, Present, Audio, FrameEnd };
 
 enum class FrameClock { Fixed, Measured };
 
 class Application {
  public:
-  static constexpr float FIXED_REAL_DELTA = 1.0f / 60.0f;
+  // A fixed clock's frame lasts one fixed step.
+  static constexpr float FIXED_REAL_DELTA = Time::FIXED_DELTA;
   using Work = std::function<void()>;
 
   explicit Application(FrameClock clock);

@@ -5,11 +5,6 @@
 namespace core {
 namespace {
 
-std::string_view ValueOf(const std::vector<std::string_view>& args, std::size_t& i) {
-  if (i + 1 >= args.size()) throw CommandLineError(std::string(args[i]) + " needs a value");
-  return args[++i];
-}
-
 template <class T>
 T NumberOf(std::string_view flag, std::string_view text) {
   T value{};
@@ -21,6 +16,11 @@ T NumberOf(std::string_view flag, std::string_view text) {
 }
 
 }  // namespace
+
+std::string_view CommandLine::ValueOf(const std::vector<std::string_view>& args, std::size_t& i) {
+  if (i + 1 >= args.size()) throw CommandLineError(std::string(args[i]) + " needs a value");
+  return args[++i];
+}
 
 AppConfig CommandLine::Parse(const std::vector<std::string_view>& args) {
   AppConfig config;
@@ -43,11 +43,6 @@ AppConfig CommandLine::Parse(const std::vector<std::string_view>& args) {
     } else if (flag == "--script") {
       config.script = std::string(ValueOf(args, i));
       if (config.script.empty()) throw CommandLineError("--script needs a file");
-    } else if (flag == "--report") {
-      config.report = true;
-    } else if (flag == "--scene") {
-      config.scene = std::string(ValueOf(args, i));
-      if (config.scene.empty()) throw CommandLineError("--scene needs a name");
     } else if (flag == "--threads") {
       const auto threads = NumberOf<int>(flag, ValueOf(args, i));
       if (threads < 1) throw CommandLineError("--threads needs 1 or more, got " + std::to_string(threads));
@@ -74,10 +69,10 @@ std::optional<std::int64_t> AppConfig::FrameLimit() const {
   return std::nullopt;
 }
 
-std::string CommandLine::Usage(std::string_view program) {
+std::string CommandLine::Usage(std::string_view program, std::string_view gameSynopsis, std::string_view gameHelp) {
   return "usage: " + std::string(program) +
          " [--headless] [--frames N] [--seed N] [--pref-dir DIR] [--screenshot FILE]"
-         " [--script FILE] [--threads N] [--scene NAME] [--report]\n"
+         " [--script FILE] [--threads N]" + std::string(gameSynopsis) + "\n"
          "  --headless         no window, no sound, fixed frame time\n"
          "  --frames N         stop after N frames\n"
          "  --seed N           seed of the shared random source\n"
@@ -85,9 +80,8 @@ std::string CommandLine::Usage(std::string_view program) {
          "  --screenshot FILE  save the last frame as PNG (after 60 frames without --frames);\n"
          "                     needs a window\n"
          "  --script FILE      play an input timeline, one input a line\n"
-         "  --threads N        job threads, the main thread included\n"
-         "  --scene NAME       entity scene of the run, e.g. Scenes/Chapter0\n"
-         "  --report           print the run's events as JSON lines; end with its outcome\n";
+         "  --threads N        job threads, the main thread included\n" +
+         std::string(gameHelp);
 }
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #pragma once
-// The executable's flags, parsed into the configuration the start-up code reads.
+// The host's flags, parsed into the configuration the start-up code reads. The game parses its
+// own flags first and hands the rest here.
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -21,11 +22,6 @@ struct AppConfig {
   std::string script;
   // Job threads (the main thread included); unset means as many as the machine has.
   std::optional<int> threads;
-  // Entity scene of the run, a path under the data folder ("Scenes/Chapter0"); empty means the
-  // stored chapter's.
-  std::string scene;
-  // The run's events as JSON lines on standard output; the run ends with its outcome.
-  bool report = false;
   bool showHelp = false;
 
   // Frames to run: --frames, else SCREENSHOT_FRAMES when a screenshot is asked for, else no end.
@@ -44,7 +40,10 @@ class CommandLine {
 
   // `args` excludes the program name. Throws CommandLineError naming the bad flag.
   static AppConfig Parse(const std::vector<std::string_view>& args);
-  static std::string Usage(std::string_view program);
+  // The value after the flag at `i`, moving `i` onto it; throws when there is none.
+  static std::string_view ValueOf(const std::vector<std::string_view>& args, std::size_t& i);
+  // `gameSynopsis` and `gameHelp` add the game's own flags to the host's.
+  static std::string Usage(std::string_view program, std::string_view gameSynopsis, std::string_view gameHelp);
 };
 
 }  // namespace core

@@ -4,13 +4,16 @@
 // give exactly the steps they hold. A delta of 0 (time scale 0) never takes a step.
 namespace core {
 
+// The one fixed step of the simulation, in seconds.
+inline constexpr double FIXED_STEP_SECONDS = 1.0 / 60.0;
+
 class FixedStepper {
  public:
-  static constexpr double STEP = 1.0 / 60.0;
+  static constexpr double STEP = FIXED_STEP_SECONDS;
 
   int Advance(float delta) {
     constexpr double TOLERANCE = 1e-6;
-    _accumulator += delta;
+    _accumulator += static_cast<double>(delta);
     int steps = 0;
     while (delta > 0.0f && _accumulator >= STEP - TOLERANCE) {
       _accumulator -= STEP;

@@ -3,12 +3,14 @@
 // A long frame (a stall, a debugger stop) counts as at most MAX_DELTA, so timers never jump far.
 #include <cstdint>
 
+#include "engine/core/FixedStepper.h"
+
 namespace core {
 
 class Time {
  public:
   static constexpr float MAX_DELTA = 1.0f / 3.0f;
-  static constexpr float FIXED_DELTA = 1.0f / 60.0f;
+  static constexpr float FIXED_DELTA = static_cast<float>(FIXED_STEP_SECONDS);
 
   // Scaled delta of this frame: the capped real delta times the time scale.
   static float DeltaTime();

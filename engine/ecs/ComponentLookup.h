@@ -13,7 +13,7 @@ class ComponentLookup {
   explicit ComponentLookup(World& world) : _pool(&world.GetPool<T>()) {}
 
   bool Has(Entity e) const { return _pool->Contains(e); }
-  T* TryGet(Entity e) const { return _pool->TryGet(e); }
+  [[nodiscard]] T* TryGet(Entity e) const { return _pool->TryGet(e); }
   // Throws when e lacks T.
   T& Get(Entity e) const {
     T* value = TryGet(e);

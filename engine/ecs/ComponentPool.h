@@ -92,7 +92,7 @@ class Pool final : public PoolBase {
       return _values[position];
     }
   }
-  T* TryGet(Entity e) { return Contains(e) ? &Get(e) : nullptr; }
+  [[nodiscard]] T* TryGet(Entity e) { return Contains(e) ? &Get(e) : nullptr; }
 
   template <class... Args>
   T& Emplace(Entity e, Args&&... args) {

@@ -11,14 +11,21 @@ std::unique_ptr<World>& Current() {
   static std::unique_ptr<World> world;
   return world;
 }
+
+std::uint64_t generation = 0;
 }  // namespace
 
 World& DefaultWorld::Get() {
-  if (!Current()) Current() = SystemRegistry::Instance().CreateWorld(NAME);
+  if (!Current()) {
+    Current() = SystemRegistry::Instance().CreateWorld(NAME);
+    ++generation;
+  }
   return *Current();
 }
 
 bool DefaultWorld::Exists() { return Current() != nullptr; }
+
+std::uint64_t DefaultWorld::Generation() { return generation; }
 
 World& DefaultWorld::Reset() {
   Destroy();

@@ -15,7 +15,25 @@
 
 #include "engine/ecs/Query.h"
 
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void* address);
+extern "C" void __tsan_release(void* address);
+#endif
+
 namespace ecs {
+namespace detail {
+
+// The system's oneTBB is not built with ThreadSanitizer, so the hand-over of work to the workers
+// and back is told to it here; without the sanitizer these are nothing.
+#if defined(__SANITIZE_THREAD__)
+inline void HandOver(void* token) { __tsan_release(token); }
+inline void TakeOver(void* token) { __tsan_acquire(token); }
+#else
+inline void HandOver(void*) {}
+inline void TakeOver(void*) {}
+#endif
+
+}  // namespace detail
 
 template <class... Ts, class F>
 void ParallelForEach(const Query<Ts...>& query, F&& fn) {
@@ -26,7 +44,7 @@ void ParallelForEach(const Query<Ts...>& query, F&& fn) {
   auto run = [&](const tbb::blocked_range<int>& range) {
     for (int i = range.begin(); i != range.end(); ++i) {
       const Entity e = entities[static_cast<size_t>(i)];
-      std::apply([&](auto*... pool) { fn(e, i, pool->Get(e)...); }, pools);
+      std::apply([&](auto*... pool) { fn(e, i, static_cast<std::remove_reference_t<Ts>&>(pool->Get(e))...); }, pools);
     }
   };
   // Waking the workers costs more than a few chunks of work; the sort keys keep the result the
@@ -35,7 +53,14 @@ void ParallelForEach(const Query<Ts...>& query, F&& fn) {
   if (count <= 2 * GRAIN) {
     run(tbb::blocked_range<int>(0, count));
   } else {
-    tbb::parallel_for(tbb::blocked_range<int>(0, count, GRAIN), run);
+    int token = 0;
+    detail::HandOver(&token);
+    tbb::parallel_for(tbb::blocked_range<int>(0, count, GRAIN), [&](const tbb::blocked_range<int>& range) {
+      detail::TakeOver(&token);
+      run(range);
+      detail::HandOver(&token);
+    });
+    detail::TakeOver(&token);
   }
 }
 

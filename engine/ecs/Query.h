@@ -1,5 +1,6 @@
 #pragma once
-// A query over the entities that have every type in Ts (passed to ForEach by reference) and
+// A query over the entities that have every type in Ts (passed to ForEach by reference, a
+// `const T` as `const T&`) and
 // the With<> types, and none of the Without<> types. Templates (Prefab) and disabled entities
 // are left out unless the query names those tags or asks to include them.
 //
@@ -72,7 +73,8 @@ class Query {
       // The walked pool is read by position; the others through their sparse index.
       std::apply(
           [&](auto*... pools) {
-            fn(e, index, (pools == driver ? pools->GetAt(position) : pools->Get(e))...);
+            fn(e, index,
+               static_cast<std::remove_reference_t<Ts>&>(pools == driver ? pools->GetAt(position) : pools->Get(e))...);
           },
           _pools);
       ++index;

@@ -228,6 +228,11 @@ void World::RunSystemsObserved(const std::vector<System*>& systems) {
 }
 
 void World::Update(float scaledDelta) {
+  const float delta = scaledDelta > 0.0f ? scaledDelta : 0.0f;
+  Update(delta, _fixedStepper.Advance(delta));
+}
+
+void World::Update(float scaledDelta, int fixedSteps) {
   if (_disposed) throw std::logic_error("world " + _name + " is disposed");
   if (_orderDirty) SortSystems();
   const float delta = scaledDelta > 0.0f ? scaledDelta : 0.0f;
@@ -236,7 +241,7 @@ void World::Update(float scaledDelta) {
   RunSystems(_initialization);
   _beginSimulation->Playback();
 
-  _fixedStepsLastUpdate = _fixedStepper.Advance(delta);
+  _fixedStepsLastUpdate = fixedSteps;
   _deltaTime = FIXED_DELTA;
   for (int step = 0; step < _fixedStepsLastUpdate; ++step) {
     RunSystems(_fixedBefore);
@@ -268,6 +273,7 @@ void World::Dispose() {
   _masks.clear();
   _freeSlots.clear();
   _liveCount = 0;
+  _singletons.clear();
 }
 
 void World::CountIgnoredCommand(const char* what) {

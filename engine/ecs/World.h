@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/FixedStepper.h"
+#include "engine/core/Time.h"
 #include "engine/ecs/CommandBuffer.h"
 #include "engine/ecs/ComponentPool.h"
 #include "engine/ecs/ComponentType.h"
@@ -37,7 +38,7 @@ class SystemObserver {
 
 class World {
  public:
-  static constexpr float FIXED_DELTA = 1.0f / 60.0f;
+  static constexpr float FIXED_DELTA = core::Time::FIXED_DELTA;
 
   explicit World(std::string name);
   ~World();
@@ -90,7 +91,7 @@ class World {
     return Exists(e) && _masks[e.index].Test(ComponentTypeId<T>());
   }
   template <class T>
-  T* TryGetComponent(Entity e) {
+  [[nodiscard]] T* TryGetComponent(Entity e) {
     const uint32_t id = ComponentTypeId<T>();
     if (!Exists(e) || !_masks[e.index].Test(id)) return nullptr;
     return &static_cast<Pool<T>*>(_pools[id].get())->Get(e);
@@ -126,7 +127,7 @@ class World {
     return ref;
   }
   template <class T>
-  T* TryGetExistingSystem() const {
+  [[nodiscard]] T* TryGetExistingSystem() const {
     auto it = _systemsByType.find(typeid(T));
     return it == _systemsByType.end() ? nullptr : static_cast<T*>(it->second);
   }
@@ -139,9 +140,26 @@ class World {
   // In creation order.
   const std::vector<std::unique_ptr<System>>& Systems() const { return _systems; }
 
+  // --- state of the whole world rather than of an entity (the main camera, say): one value per
+  // type, made on first use, gone with the world. Main thread only.
+  template <class T>
+  T& Singleton() {
+    std::shared_ptr<void>& value = _singletons[typeid(T)];
+    if (!value) value = std::make_shared<T>();
+    return *static_cast<T*>(value.get());
+  }
+  template <class T>
+  [[nodiscard]] const T* TryGetSingleton() const {
+    const auto it = _singletons.find(typeid(T));
+    return it == _singletons.end() ? nullptr : static_cast<const T*>(it->second.get());
+  }
+
   // --- the frame
-  // One frame of the world: initialization group, begin-simulation playback, fixed steps, other
-  // simulation systems, end-simulation playback.
+  // One frame of the world: initialization group, begin-simulation playback, `fixedSteps` fixed
+  // steps, other simulation systems, end-simulation playback. The frame loop's clock counts the
+  // steps (core::Time::FixedStepsThisFrame).
+  void Update(float scaledDelta, int fixedSteps);
+  // For a world outside the frame loop (tests, tools): counts the fixed steps of its own frames.
   void Update(float scaledDelta);
   float DeltaTime() const { return _deltaTime; }
   // Fixed steps taken by the last Update.
@@ -185,6 +203,7 @@ class World {
   std::vector<Entity> _groupScratch;
   std::vector<Entity> _copyScratch;
 
+  std::unordered_map<std::type_index, std::shared_ptr<void>> _singletons;
   std::vector<std::unique_ptr<System>> _systems;
   std::unordered_map<std::type_index, System*> _systemsByType;
   std::vector<System*> _initialization;

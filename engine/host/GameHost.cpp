@@ -27,9 +27,10 @@ GameHost* current = nullptr;
 
 }  // namespace
 
-GameHost::GameHost(const core::AppConfig& config, HostPaths paths)
+GameHost::GameHost(const core::AppConfig& config, HostPaths paths, HostLook look)
     : _config(config),
       _paths(std::move(paths)),
+      _look(std::move(look)),
       _app(config.headless ? core::FrameClock::Fixed : core::FrameClock::Measured),
       _frameLimit(config.FrameLimit()) {
   if (current != nullptr) throw std::logic_error("a game host is already running");
@@ -98,7 +99,7 @@ GameHost& GameHost::Current() {
 bool GameHost::Exists() { return current != nullptr; }
 
 void GameHost::OpenWindow() {
-  _window = std::make_unique<render::Window>();
+  _window = std::make_unique<render::Window>(render::WindowSettings{.title = _look.windowTitle});
   _backend = std::make_unique<render::SdlBackend>(_window->Renderer());
   int width = 0;
   int height = 0;
@@ -125,8 +126,11 @@ void GameHost::ListenToEvents() {
 
 void GameHost::AddFrameSteps() {
   _app.AddStep(core::FrameStep::ReadDevices, [this] { ReadDevices(); });
-  _app.AddStep(core::FrameStep::World, [] { ecs::DefaultWorld::Get().Update(core::Time::DeltaTime()); });
+  _app.AddStep(core::FrameStep::World, [] {
+    ecs::DefaultWorld::Get().Update(core::Time::DeltaTime(), core::Time::FixedStepsThisFrame());
+  });
   _app.AddStep(core::FrameStep::Present, [this] { Present(); });
+  _app.AddStep(core::FrameStep::Audio, [this] { _audio->Update(core::Time::UnscaledDeltaTime()); });
 }
 
 void GameHost::ReadDevices() {
@@ -144,15 +148,16 @@ void GameHost::ReadDevices() {
 void GameHost::Present() {
   ecs::World& world = ecs::DefaultWorld::Get();
   ecs::ComposeTransforms(world);
+  render::AdvanceTrails(world, core::Time::DeltaTime());
+  if (const auto* camera = world.TryGetSingleton<render::Camera>()) _renderer->MainCamera() = *camera;
   render::SceneSprite::DrawAll(*_renderer);
-  render::DrawEntities(world, *_renderer, core::Time::DeltaTime());
+  render::DrawEntities(world, *_renderer);
   _ui->Draw(*_renderer, _screen, _window ? _window->OutputScale() : 1.0f);
   scene::SceneLoop::GUI();
   _renderer->Render();
   ++_framesDrawn;
   SaveScreenshotIfDue();
   _renderer->Present();
-  _audio->Update(core::Time::UnscaledDeltaTime());
 }
 
 void GameHost::SaveScreenshotIfDue() {

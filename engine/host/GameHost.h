@@ -12,8 +12,9 @@
 //
 // Each frame: devices are read and the input routed to the UI, the scene objects and the entity
 // world update, tweens advance after LateUpdate and routines, then the world's transforms are
-// composed, entities, the UI canvases and immediate-mode GUI drawn, a screenshot saved if due,
-// and the frame presented.
+// composed, trails advanced, the world's camera (a render::Camera singleton, when there is one)
+// becomes the renderer's, entities, the UI canvases and immediate-mode GUI drawn, a screenshot
+// saved if due, and the frame presented; then the sound is mixed.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -38,18 +39,24 @@ struct HostPaths {
   std::string fontFile;
 };
 
+// What the game tells the host about itself.
+struct HostLook {
+  std::string windowTitle;
+};
+
 class GameHost {
  public:
   // Starts a new run: the frame clock from zero, the job-thread limit, the scene folder. Throws
   // when the window cannot open or a data file or the input script is bad; the message names the
   // file.
-  GameHost(const core::AppConfig& config, HostPaths paths);
+  GameHost(const core::AppConfig& config, HostPaths paths, HostLook look = {});
   // Scene objects first, then the entity world, sound, drawing, the window and SDL itself.
   ~GameHost();
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
 
-  // The host of this run, for game code that needs the renderer or the sound; throws when none.
+  // The host of this run, for the engine's own tests; game code is handed what it needs. Throws
+  // when none.
   static GameHost& Current();
   static bool Exists();
 
@@ -80,6 +87,7 @@ class GameHost {
 
   core::AppConfig _config;
   HostPaths _paths;
+  HostLook _look;
   core::Application _app;
   std::unique_ptr<render::Window> _window;
   std::unique_ptr<input::EventPump> _events;

@@ -10,7 +10,7 @@ struct DrawItem {
   Sprite sprite;
   float4x4 world{1.0f};
   float4 color{1.0f};  // multiplies the sprite's pixels; alpha included
-  SortingLayer layer = SortingLayer::Default;
+  SortingLayer layer = SortingLayers::Default();
   int orderInLayer = 0;
   bool flipX = false;
 };

@@ -29,7 +29,7 @@ class DrawList {
  public:
   static std::uint64_t SortKey(DrawPass pass, SortingLayer layer, int orderInLayer) {
     const auto biasedOrder = static_cast<std::uint64_t>(static_cast<std::uint32_t>(orderInLayer) ^ 0x80000000u);
-    return static_cast<std::uint64_t>(pass) << 40 | static_cast<std::uint64_t>(layer) << 32 | biasedOrder;
+    return static_cast<std::uint64_t>(pass) << 40 | static_cast<std::uint64_t>(layer.order) << 32 | biasedOrder;
   }
 
   void Clear();

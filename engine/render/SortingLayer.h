@@ -1,26 +1,41 @@
 #pragma once
-// Named sorting layers in their fixed drawing order: a later layer is drawn over an earlier one.
-#include <array>
+// Sorting layers by name, in the drawing order the game registers: a later layer is drawn over
+// an earlier one. Until the game registers its own there is only "Default".
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace render {
 
-enum class SortingLayer : std::uint8_t { Background, Default, Effect, Unit, Projectile, UI, Popup };
+struct SortingLayer {
+  std::uint8_t order = 0;  // place in the drawing order
+  friend constexpr bool operator==(SortingLayer, SortingLayer) = default;
+};
 
-inline constexpr std::array<std::string_view, 7> SORTING_LAYER_NAMES = {
-    "Background", "Default", "Effect", "Unit", "Projectile", "UI", "Popup"};
+class SortingLayers {
+ public:
+  static constexpr std::string_view DEFAULT = "Default";
+  static constexpr std::size_t MAX_COUNT = 256;
 
-inline std::string_view SortingLayerName(SortingLayer layer) {
-  return SORTING_LAYER_NAMES[static_cast<std::size_t>(layer)];
-}
+  // Replaces the layers with `names`, back to front. Throws std::invalid_argument when "Default"
+  // is missing, a name repeats or there are more than MAX_COUNT. Main thread, before drawing.
+  static void Register(std::vector<std::string> names);
+  static std::optional<SortingLayer> Find(std::string_view name);
+  // Throws std::invalid_argument naming an unknown layer.
+  static SortingLayer Named(std::string_view name);
+  static std::string_view Name(SortingLayer layer);
+  // Where things go that name no layer.
+  static SortingLayer Default() { return Registered().defaultLayer; }
 
-inline std::optional<SortingLayer> SortingLayerFromName(std::string_view name) {
-  for (std::size_t i = 0; i < SORTING_LAYER_NAMES.size(); ++i) {
-    if (SORTING_LAYER_NAMES[i] == name) return static_cast<SortingLayer>(i);
-  }
-  return std::nullopt;
-}
+ private:
+  struct State {
+    std::vector<std::string> names{std::string(DEFAULT)};
+    SortingLayer defaultLayer{};
+  };
+  // Made on first use, so a registration during static start-up finds it ready.
+  static State& Registered();
+};
 
 }  // namespace render

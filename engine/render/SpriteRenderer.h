@@ -10,7 +10,7 @@ namespace render {
 struct SpriteRenderer {
   Sprite sprite;
   float4 color{1.0f};
-  SortingLayer layer = SortingLayer::Default;
+  SortingLayer layer = SortingLayers::Default();
   int orderInLayer = 0;
   bool enabled = true;
   bool flipX = false;

@@ -20,7 +20,7 @@ Sprite ReadSprite(const core::DataReader& field) {
 
 SortingLayer ReadLayer(const core::DataReader& field) {
   const std::string name = field.AsString();
-  const std::optional<SortingLayer> layer = SortingLayerFromName(name);
+  const std::optional<SortingLayer> layer = SortingLayers::Find(name);
   if (!layer) field.Fail("unknown sorting layer '" + name + "'");
   return *layer;
 }

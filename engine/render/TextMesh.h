@@ -17,7 +17,7 @@ struct TextStyle {
   bool outline = true;
   float4 outlineColor{0.05f, 0.05f, 0.1f, 1.0f};
   float2 anchor{0.5f, 0.5f};  // which point of the text box sits on the position (0,0: top-left)
-  SortingLayer layer = SortingLayer::Popup;
+  SortingLayer layer = SortingLayers::Default();
   int orderInLayer = 0;
 };
 

@@ -22,7 +22,7 @@ class Trail {
   float endWidth = 0.0f;
   float4 color{1.0f};
   float minVertexDistance = 0.05f;  // closer moves update the head instead of adding a point
-  SortingLayer layer = SortingLayer::Effect;
+  SortingLayer layer = SortingLayers::Default();
   int orderInLayer = 0;
   bool emitting = true;
 

@@ -11,7 +11,7 @@
 namespace render {
 
 struct WindowSettings {
-  std::string title = "Harvest Horde";
+  std::string title;  // the game names its window
   int logicalWidth = 540;
   int logicalHeight = 960;
   int width = 540;   // initial window size

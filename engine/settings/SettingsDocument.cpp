@@ -25,7 +25,7 @@ Json EncodeFloat(float value) {
 float DecodeFloat(const Json& stored) {
   if (stored.is_number()) {
     const double wide = stored.get<double>();
-    if (std::fabs(wide) > std::numeric_limits<float>::max()) {
+    if (std::fabs(wide) > static_cast<double>(std::numeric_limits<float>::max())) {
       throw std::invalid_argument("float out of range");
     }
     return static_cast<float>(wide);

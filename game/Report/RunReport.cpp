@@ -20,26 +20,31 @@ RunReport::RunReport(core::Application& app, std::FILE* out) : _app(app), _out(o
 }
 
 void RunReport::SubscribeWhenReady() {
-  if (_system != nullptr || !ecs::DefaultWorld::Exists()) return;
-  _system = ecs::DefaultWorld::Get().TryGetExistingSystem<GameControlSystem>();
-  if (_system == nullptr) return;
-  _system->gameData.Subscribe([this](int32_t seconds, int32_t kills) {
+  if (!ecs::DefaultWorld::Exists() || _listenedWorld == ecs::DefaultWorld::Generation()) return;
+  GameControlSystem* system = ecs::DefaultWorld::Get().TryGetExistingSystem<GameControlSystem>();
+  if (system == nullptr) return;
+  _listenedWorld = ecs::DefaultWorld::Generation();
+  Subscribe(*system);
+}
+
+void RunReport::Subscribe(GameControlSystem& system) {
+  system.gameData.Subscribe([this](int32_t seconds, int32_t kills) {
     if (_lastGameData == std::pair(seconds, kills)) return;
     _lastGameData = std::pair(seconds, kills);
     Write(fmt::format(R"("event":"gameData","seconds":{},"kills":{})", seconds, kills));
   });
-  _system->playerHealth.Subscribe([this](float ratio, float3 position) {
+  system.playerHealth.Subscribe([this](float ratio, float3 position) {
     Write(fmt::format(R"("event":"playerHealth","ratio":{},"position":[{},{},{}])", Number(ratio),
                       Number(position.x), Number(position.y), Number(position.z)));
   });
-  _system->getCoin.Subscribe([this](float amount) {
+  system.getCoin.Subscribe([this](float amount) {
     Write(fmt::format(R"("event":"getCoin","amount":{})", Number(amount)));
   });
-  _system->winGame.Subscribe([this] {
+  system.winGame.Subscribe([this] {
     Write(R"("event":"winGame")");
     Finish("won");
   });
-  _system->loseGame.Subscribe([this] {
+  system.loseGame.Subscribe([this] {
     Write(R"("event":"loseGame")");
     Finish("lost");
   });

@@ -20,12 +20,15 @@ class RunReport {
 
  private:
   void SubscribeWhenReady();
+  void Subscribe(GameControlSystem& system);
   void Write(const std::string& line);
   void Finish(const char* outcome);
 
   core::Application& _app;
   std::FILE* _out;
-  GameControlSystem* _system = nullptr;
+  // The default world whose run control is listened to (DefaultWorld::Generation); 0 for none. A
+  // reset world brings a new run control, and the report listens to that one.
+  std::uint64_t _listenedWorld = 0;
   std::optional<std::pair<int32_t, int32_t>> _lastGameData;
   bool _finished = false;
 };

@@ -5,8 +5,10 @@
 #include "Gameplay/Scripts/Interface/Other/ParallaxBackground.h"
 #include "Scenes/HomeScreen.h"
 #include "Scenes/RunScreens.h"
+#include "engine/ecs/DefaultWorld.h"
 #include "engine/ecs/SceneLoader.h"
-#include "engine/host/GameHost.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SceneSprite.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -22,36 +24,34 @@ constexpr float CAMERA_SIZE = 7.5f;
 
 // One tile, drawn three lengths wide and high, so the camera stays over grass while the tile
 // waits for it to pass a whole length before jumping after it.
-void AddBackground() {
+void AddBackground(const GameServices& services) {
   scene::GameObject& tile = scene::GameObject::Create("Background");
   auto& sprite = tile.AddComponent<render::SceneSprite>();
   if (const render::SpriteRegistry* sprites = render::SpriteRegistry::Main()) sprite.sprite.sprite = sprites->Get("bg_grass_0");
-  sprite.sprite.layer = render::SortingLayer::Background;
+  sprite.sprite.layer = render::SortingLayers::Named("Background");
   sprite.tiledSize = float2(3.0f * TILE_WIDTH, 3.0f * TILE_HEIGHT);
-  tile.AddComponent<ParallaxBackground>();
+  tile.AddComponent<ParallaxBackground>(services.renderer ? &services.renderer->MainCamera() : nullptr);
 }
 
 // Four screen pixels to a sprite pixel: 15 world units from the top of the screen to the bottom.
-void SetUpCamera() {
-  if (host::GameHost::Exists()) host::GameHost::Current().Renderer().MainCamera().orthographicSize = CAMERA_SIZE;
-}
+void SetUpCamera() { ecs::DefaultWorld::Get().Singleton<render::Camera>().orthographicSize = CAMERA_SIZE; }
 
 }  // namespace
 
-void RegisterGameScenes(const std::string& chapterScene) {
+void RegisterGameScenes(const std::string& chapterScene, GameServices services) {
   RegisterRunScreenTemplates();
   // Read once: a bad catalogue stops the start, naming the file and the field.
   auto skills = std::make_shared<const SkillDatas>(SkillDatas::Load(ecs::SceneLoader::DataFolder() / SKILL_CATALOGUE));
-  scene::SceneManager::Register(0, "Home", [](scene::Scene&) {
+  scene::SceneManager::Register(0, "Home", [services](scene::Scene&) {
     SetUpCamera();
-    AddBackground();
+    AddBackground(services);
     BuildHomeScreen();
   });
-  scene::SceneManager::Register(1, "Gameplay", [chapterScene, skills](scene::Scene&) {
+  scene::SceneManager::Register(1, "Gameplay", [chapterScene, services, skills](scene::Scene&) {
     SetUpCamera();
-    AddBackground();
-    scene::GameObject::Create("SoundManager").AddComponent<SoundManager>();
-    scene::GameObject::Create("DamageTextManager").AddComponent<DamageTextManager>();
+    AddBackground(services);
+    scene::GameObject::Create("SoundManager").AddComponent<SoundManager>(services.audio);
+    scene::GameObject::Create("DamageTextManager").AddComponent<DamageTextManager>(services.renderer);
     BuildRunScreens(chapterScene.empty() ? CHAPTER_SCENES : std::vector<std::string>{chapterScene}, skills);
   });
 }

@@ -31,7 +31,7 @@ TEST(ShippedClipsTest, EveryClipIsAudibleAndNeverClips) {
     double energy = 0.0;
     for (float s : clip->Samples()) {
       peak = std::max(peak, std::abs(s));
-      energy += static_cast<double>(s) * s;
+      energy += static_cast<double>(s) * static_cast<double>(s);
     }
     const double rms = std::sqrt(energy / static_cast<double>(clip->Samples().size()));
     EXPECT_LE(peak, 1.0f) << name;

@@ -11,15 +11,13 @@ using core::CommandLineError;
 TEST(CommandLineTest, ReadsEveryFlag) {
   const core::AppConfig config =
       CommandLine::Parse({"--headless", "--frames", "600", "--seed", "18446744073709551615", "--pref-dir", "/tmp/p",
-                          "--script", "run.input", "--threads", "3", "--scene", "Scenes/Sturdy", "--report"});
+                          "--script", "run.input", "--threads", "3"});
   EXPECT_TRUE(config.headless);
   EXPECT_EQ(config.frames, 600);
   EXPECT_EQ(config.seed, 18446744073709551615ull);
   EXPECT_EQ(config.prefDir, "/tmp/p");
   EXPECT_EQ(config.script, "run.input");
   EXPECT_EQ(config.threads, 3);
-  EXPECT_EQ(config.scene, "Scenes/Sturdy");
-  EXPECT_TRUE(config.report);
   EXPECT_EQ(config.FrameLimit(), 600);
 
   const core::AppConfig defaults = CommandLine::Parse({});
@@ -30,8 +28,6 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_TRUE(defaults.screenshot.empty());
   EXPECT_TRUE(defaults.script.empty());
   EXPECT_FALSE(defaults.threads.has_value());
-  EXPECT_TRUE(defaults.scene.empty());
-  EXPECT_FALSE(defaults.report);
   EXPECT_FALSE(defaults.FrameLimit().has_value()) << "without --frames the game runs until it quits";
 }
 
@@ -59,7 +55,7 @@ TEST(CommandLineTest, BadFlagsAreNamedInTheError) {
       {{"--screenshot"}, "--screenshot needs a value"},
       {{"--screenshot", ""}, "--screenshot needs a file"},
       {{"--script", ""}, "--script needs a file"},
-      {{"--scene", ""}, "--scene needs a name"},
+      {{"--scene", "Scenes/Sturdy"}, "unknown flag '--scene'"},
       {{"--threads", "0"}, "--threads needs 1 or more, got 0"},
       {{"--threads", "many"}, "--threads needs a whole number, got 'many'"},
       {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window; it cannot be used with --headless"},

@@ -93,6 +93,7 @@ TEST_F(GameHostTest, AHeadlessRunUpdatesTheWorldAndDrawsItsEntities) {
   world.AddComponent(player, render::SpriteRenderer{.sprite = gameHost.Sprites().Get("player_idle_0")});
   const ecs::Entity prefab = world.Instantiate(player);
   world.AddComponent(prefab, ecs::Prefab{});
+  world.Singleton<render::Camera>().position = float3(3.0f, 4.0f, -10.0f);
 
   EXPECT_EQ(gameHost.Run(), 0);
 
@@ -101,6 +102,7 @@ TEST_F(GameHostTest, AHeadlessRunUpdatesTheWorldAndDrawsItsEntities) {
   ASSERT_NE(gameHost.NullDrawing(), nullptr);
   EXPECT_EQ(gameHost.NullDrawing()->Total().frames, 5);
   EXPECT_EQ(gameHost.NullDrawing()->LastFrame().items, 1) << "the player, not its template";
+  EXPECT_EQ(gameHost.Renderer().MainCamera().position, float3(3.0f, 4.0f, -10.0f)) << "drawn through the world's camera";
   EXPECT_FALSE(gameHost.Audio().HasSound());
   EXPECT_EQ(gameHost.Events(), nullptr);
 }
@@ -232,13 +234,13 @@ void DrawFieldAndHearTheWindow() {
       const ecs::Entity grass = world.CreateEntity();
       world.AddComponent(grass, ecs::LocalTransform::FromPosition(float3(2.0f * x, 2.0f * y, 0.0f)));
       world.AddComponent(grass, render::SpriteRenderer{.sprite = gameHost.Sprites().Get("bg_grass_0"),
-                                                       .layer = render::SortingLayer::Background});
+                                                       .layer = render::SortingLayers::Named("Background")});
     }
   }
   const ecs::Entity player = world.CreateEntity();
   world.AddComponent(player, ecs::LocalTransform{});
   world.AddComponent(player, render::SpriteRenderer{.sprite = gameHost.Sprites().Get("player_idle_0"),
-                                                    .layer = render::SortingLayer::Unit});
+                                                    .layer = render::SortingLayers::Named("Unit")});
 
   int lowMemory = 0;
   std::vector<bool> pauses;

@@ -25,14 +25,14 @@ std::vector<int> OutputOrder(const BatchList& out) {
 
 TEST(BatchBuilderTest, SortsByPassLayerOrderThenSubmission) {
   DrawList list;
-  AddTagged(list, 0, 0, DrawPass::World, SortingLayer::Unit, 0);
-  AddTagged(list, 1, 1, DrawPass::World, SortingLayer::Background, 0);
-  AddTagged(list, 2, 0, DrawPass::Screen, SortingLayer::Background, -100);
-  AddTagged(list, 3, 0, DrawPass::World, SortingLayer::Unit, -5);
-  AddTagged(list, 4, 0, DrawPass::World, SortingLayer::Unit, 0);
-  AddTagged(list, 5, 1, DrawPass::World, SortingLayer::Unit, 0);
-  AddTagged(list, 6, 0, DrawPass::World, SortingLayer::Popup, std::numeric_limits<int>::min());
-  AddTagged(list, 7, 0, DrawPass::World, SortingLayer::Unit, std::numeric_limits<int>::max());
+  AddTagged(list, 0, 0, DrawPass::World, SortingLayers::Named("Unit"), 0);
+  AddTagged(list, 1, 1, DrawPass::World, SortingLayers::Named("Background"), 0);
+  AddTagged(list, 2, 0, DrawPass::Screen, SortingLayers::Named("Background"), -100);
+  AddTagged(list, 3, 0, DrawPass::World, SortingLayers::Named("Unit"), -5);
+  AddTagged(list, 4, 0, DrawPass::World, SortingLayers::Named("Unit"), 0);
+  AddTagged(list, 5, 1, DrawPass::World, SortingLayers::Named("Unit"), 0);
+  AddTagged(list, 6, 0, DrawPass::World, SortingLayers::Named("Popup"), std::numeric_limits<int>::min());
+  AddTagged(list, 7, 0, DrawPass::World, SortingLayers::Named("Unit"), std::numeric_limits<int>::max());
 
   BatchBuilder builder;
   const BatchList& out = builder.Build(list);
@@ -59,8 +59,8 @@ TEST(BatchBuilderTest, SortsByPassLayerOrderThenSubmission) {
 TEST(BatchBuilderTest, RebuildingReusesNothingOfTheLastFrame) {
   DrawList list;
   BatchBuilder builder;
-  AddTagged(list, 0, 0, DrawPass::World, SortingLayer::Unit, 0);
-  AddTagged(list, 1, 1, DrawPass::World, SortingLayer::Unit, 0);
+  AddTagged(list, 0, 0, DrawPass::World, SortingLayers::Named("Unit"), 0);
+  AddTagged(list, 1, 1, DrawPass::World, SortingLayers::Named("Unit"), 0);
   EXPECT_EQ(builder.Build(list).batches.size(), 2u);
   list.Clear();
   EXPECT_TRUE(builder.Build(list).batches.empty());
@@ -83,7 +83,7 @@ TEST(BatchBuilderTest, NullBackendCountsOneDrawCallPerAtlasAndLayer) {
   for (int i = 0; i < 100; ++i) {
     const bool enemy = i % 2 == 0;
     renderer.Draw(DrawItem{SpriteOn(enemy ? 0 : 1), float4x4(1.0f), float4(1.0f),
-                           enemy ? SortingLayer::Unit : SortingLayer::Default, i % 7, false});
+                           enemy ? SortingLayers::Named("Unit") : SortingLayers::Named("Default"), i % 7, false});
   }
   FrameStats stats = renderer.Render();
   renderer.Present();
@@ -94,7 +94,7 @@ TEST(BatchBuilderTest, NullBackendCountsOneDrawCallPerAtlasAndLayer) {
 
   // The list starts empty again; two atlases mixed on one layer and order split into runs.
   for (int i = 0; i < 6; ++i) {
-    renderer.Draw(DrawItem{SpriteOn(i / 2 % 2), float4x4(1.0f), float4(1.0f), SortingLayer::Unit, 0, false});
+    renderer.Draw(DrawItem{SpriteOn(i / 2 % 2), float4x4(1.0f), float4(1.0f), SortingLayers::Named("Unit"), 0, false});
   }
   stats = renderer.Render();
   renderer.Present();

@@ -37,7 +37,8 @@ class DrawEntitiesTest : public ::testing::Test {
 
   const BatchList& DrawFrame(float deltaTime = 1.0f / 60.0f) {
     ecs::ComposeTransforms(world);
-    DrawEntities(world, renderer, deltaTime);
+    AdvanceTrails(world, deltaTime);
+    DrawEntities(world, renderer);
     renderer.Render();
     return backend.last;
   }
@@ -127,7 +128,7 @@ TEST(DrawEntitiesNullBackendTest, CountsMatchTheEntitiesShown) {
     world.AddComponent(e, SpriteRenderer{.sprite = sprites.Get("bg_grass_0"), .enabled = i != 4});
   }
   ecs::ComposeTransforms(world);
-  DrawEntities(world, renderer, 0.0f);
+  DrawEntities(world, renderer);
   renderer.Render();
   renderer.Present();
   EXPECT_EQ(backend.LastFrame().items, 4) << "a switched-off sprite is not drawn";

@@ -14,7 +14,7 @@ float4x4 At(float x, float y, quaternion rotation = math::IdentityRotation(), fl
 
 void SubmitPreviewScene(Renderer& renderer, const SpriteRegistry& sprites, Trail& trail) {
   // One background tile of the field, 12 x 21 units.
-  renderer.DrawTiled(DrawItem{sprites.Get("bg_grass_0"), At(0.0f, 0.0f), float4(1.0f), SortingLayer::Background, 0, false},
+  renderer.DrawTiled(DrawItem{sprites.Get("bg_grass_0"), At(0.0f, 0.0f), float4(1.0f), SortingLayers::Named("Background"), 0, false},
                      float2(12.0f, 21.0f));
 
   struct Placed {
@@ -27,13 +27,13 @@ void SubmitPreviewScene(Renderer& renderer, const SpriteRegistry& sprites, Trail
                              {"potato_dead_1", 0.3f, 3.0f, false},  {"potato_tdamage_0", -0.6f, -3.0f, false}};
   for (const Placed& p : potatoes) {
     renderer.Draw(DrawItem{sprites.Get(p.sprite), At(p.x, p.y, p.facingLeft ? math::FacingLeft() : math::IdentityRotation()),
-                           float4(1.0f), SortingLayer::Unit, static_cast<int>(-p.y * 100.0f), false});
+                           float4(1.0f), SortingLayers::Named("Unit"), static_cast<int>(-p.y * 100.0f), false});
   }
   const float2 orbs[] = {{-1.0f, 0.6f}, {0.9f, -0.8f}, {2.2f, 2.8f}, {-2.3f, 3.3f}, {0.2f, -2.2f}};
   for (const float2& o : orbs) {
-    renderer.Draw(DrawItem{sprites.Get("exp_orb_0"), At(o.x, o.y), float4(1.0f), SortingLayer::Default, 0, false});
+    renderer.Draw(DrawItem{sprites.Get("exp_orb_0"), At(o.x, o.y), float4(1.0f), SortingLayers::Named("Default"), 0, false});
   }
-  SpriteRenderer player{sprites.Get("player_idle_0"), float4(1.0f), SortingLayer::Unit, 0, true, false};
+  SpriteRenderer player{sprites.Get("player_idle_0"), float4(1.0f), SortingLayers::Named("Unit"), 0, true, false};
   renderer.Draw(player, At(0.0f, 0.0f));
 
   // A thrown blade arcing over the field leaves a trail.

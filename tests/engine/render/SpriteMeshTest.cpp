@@ -62,10 +62,10 @@ TEST(SpriteMeshTest, QuadIsProjectedToScreenPixelsWithTheSpritesCoordinates) {
   camera.position = float3(1.0f, 0.0f, -10.0f);
   DrawList list;
   DrawItem item{TallSprite(), Trs({1, 0, 0}, math::IdentityRotation(), 1), float4(1, 0.5f, 0, 0.5f),
-                SortingLayer::Unit, 3, false};
+                SortingLayers::Named("Unit"), 3, false};
   AppendSprite(list, item, camera);
   ASSERT_EQ(list.Commands().size(), 1u);
-  EXPECT_EQ(list.Commands()[0].sortKey, DrawList::SortKey(DrawPass::World, SortingLayer::Unit, 3));
+  EXPECT_EQ(list.Commands()[0].sortKey, DrawList::SortKey(DrawPass::World, SortingLayers::Named("Unit"), 3));
   const auto& v = list.Vertices();
   ASSERT_EQ(v.size(), 4u);
   // Bottom-left: half a unit left and down of the screen centre (y grows downwards).
@@ -85,7 +85,7 @@ TEST(SpriteMeshTest, QuadIsProjectedToScreenPixelsWithTheSpritesCoordinates) {
 TEST(SpriteMeshTest, InvisibleItemsAddNothing) {
   DrawList list;
   Camera camera;
-  DrawItem transparent{TallSprite(), float4x4(1.0f), float4(1, 1, 1, 0), SortingLayer::Unit, 0, false};
+  DrawItem transparent{TallSprite(), float4x4(1.0f), float4(1, 1, 1, 0), SortingLayers::Named("Unit"), 0, false};
   AppendSprite(list, transparent, camera);
   SpriteRenderer disabled{TallSprite()};
   disabled.enabled = false;
@@ -102,7 +102,7 @@ TEST(SpriteMeshTest, TiledAreaCutsTheEdgeTilesToFit) {
   Camera camera;
   camera.position = float3(0.0f, 0.0f, -10.0f);
   DrawList list;
-  DrawItem item{grass, Trs({1, 0, 0}, math::IdentityRotation(), 1), float4(1.0f), SortingLayer::Background, 0, false};
+  DrawItem item{grass, Trs({1, 0, 0}, math::IdentityRotation(), 1), float4(1.0f), SortingLayers::Named("Background"), 0, false};
   AppendTiledSprite(list, item, float2(3.0f, 1.0f), camera);  // one whole column and a half, half a row
   ASSERT_EQ(list.Commands().size(), 2u);
   const auto& v = list.Vertices();

@@ -78,7 +78,7 @@ TEST_F(SpriteRendererAuthoringTest, BakesEveryFieldWithTheSpriteResolvedByName) 
   const SpriteRenderer renderer = Bake(
       R"({ "sprite": "potato_walk_2", "layer": "Unit", "order": 3, "color": [1, 0.5, 0.25, 0.75], "flipX": true })");
   ExpectSameSprite(renderer.sprite, sprites.Get("potato_walk_2"));
-  EXPECT_EQ(renderer.layer, SortingLayer::Unit);
+  EXPECT_EQ(renderer.layer, SortingLayers::Named("Unit"));
   EXPECT_EQ(renderer.orderInLayer, 3);
   EXPECT_EQ(renderer.color, float4(1.0f, 0.5f, 0.25f, 0.75f));
   EXPECT_TRUE(renderer.flipX);
@@ -88,7 +88,7 @@ TEST_F(SpriteRendererAuthoringTest, BakesEveryFieldWithTheSpriteResolvedByName) 
 TEST_F(SpriteRendererAuthoringTest, OnlyTheSpriteIsRequired) {
   const SpriteRenderer renderer = Bake(R"({ "sprite": "bg_grass_0" })");
   ExpectSameSprite(renderer.sprite, sprites.Get("bg_grass_0"));
-  EXPECT_EQ(renderer.layer, SortingLayer::Default);
+  EXPECT_EQ(renderer.layer, SortingLayers::Named("Default"));
   EXPECT_EQ(renderer.orderInLayer, 0);
   EXPECT_EQ(renderer.color, float4(1.0f));
   EXPECT_FALSE(renderer.flipX);
@@ -98,7 +98,7 @@ TEST_F(SpriteRendererAuthoringTest, WithoutARegistryTheSpriteStaysEmpty) {
   SpriteRegistry::SetMain(nullptr);
   const SpriteRenderer renderer = Bake(R"({ "sprite": "no_such_sprite", "layer": "Effect" })");
   EXPECT_FALSE(renderer.sprite.IsValid());
-  EXPECT_EQ(renderer.layer, SortingLayer::Effect);
+  EXPECT_EQ(renderer.layer, SortingLayers::Named("Effect"));
 }
 
 TEST_F(SpriteRendererAuthoringTest, BadFieldsFailTheLoadNamingTheFileAndField) {

@@ -18,14 +18,6 @@ UnitProperties Unit(float health, float maxHealth = 100.0f) {
   return unit;
 }
 
-// What every windowed hit handler does for one attacker touching the unit.
-bool WindowedHit(UnitProperties& unit, int32_t attacker, float damage) {
-  if (!unit.CheckCanTakeContinuousDamage(attacker)) return false;
-  unit.TakeDamage(damage);
-  EXPECT_TRUE(unit.damageSource.TryAdd(attacker));
-  return true;
-}
-
 }  // namespace
 
 TEST(UnitPropertiesTest, ArmourCutsAHitByItsRatioToTheHitAtMostByNinetyPercent) {
@@ -90,7 +82,7 @@ TEST(UnitPropertiesTest, SameAttackerHitsOncePerWindowOfThirtyOneFixedSteps) {
   std::vector<int> hitSteps;
   for (int step = 1; step <= 70; ++step) {
     unit.ResetContinuousDamage(STEP);
-    if (WindowedHit(unit, 7, 1.0f)) hitSteps.push_back(step);
+    if (unit.TakeDamageInWindow(7, 1.0f)) hitSteps.push_back(step);
   }
   // 30 decrements of 1/60 take 0.5 to just below 0, so the list is emptied every 31st step.
   EXPECT_EQ(hitSteps, (std::vector<int>{1, 32, 63}));
@@ -100,11 +92,11 @@ TEST(UnitPropertiesTest, SameAttackerHitsOncePerWindowOfThirtyOneFixedSteps) {
 TEST(UnitPropertiesTest, EachAttackerHitsOnceInTheSameWindow) {
   UnitProperties unit = Unit(100.0f);
   unit.ResetContinuousDamage(STEP);
-  EXPECT_TRUE(WindowedHit(unit, 1, 10.0f));
+  EXPECT_TRUE(unit.TakeDamageInWindow(1, 10.0f));
   unit.ResetContinuousDamage(STEP);
-  EXPECT_FALSE(WindowedHit(unit, 1, 10.0f));
-  EXPECT_TRUE(WindowedHit(unit, 2, 10.0f));
-  EXPECT_FALSE(WindowedHit(unit, 2, 10.0f));
+  EXPECT_FALSE(unit.TakeDamageInWindow(1, 10.0f));
+  EXPECT_TRUE(unit.TakeDamageInWindow(2, 10.0f));
+  EXPECT_FALSE(unit.TakeDamageInWindow(2, 10.0f));
   EXPECT_FLOAT_EQ(unit.health, 80.0f);
   EXPECT_EQ(unit.damageSource.Size(), 2);
 }
@@ -118,8 +110,8 @@ TEST(UnitPropertiesTest, DeadUnitRefusesEveryWindowedHit) {
   }
   // Killed by the first attacker: the next one, not yet in the list, is refused too.
   UnitProperties unit = Unit(5.0f);
-  EXPECT_TRUE(WindowedHit(unit, 1, 10.0f));
-  EXPECT_FALSE(WindowedHit(unit, 2, 10.0f));
+  EXPECT_TRUE(unit.TakeDamageInWindow(1, 10.0f));
+  EXPECT_FALSE(unit.TakeDamageInWindow(2, 10.0f));
   EXPECT_FLOAT_EQ(unit.health, -5.0f);
 }
 
@@ -127,11 +119,11 @@ TEST(UnitPropertiesTest, AttackerBeyondTheListsCapacityCountsAsAlreadyHit) {
   UnitProperties unit = Unit(1000.0f);
   unit.ResetContinuousDamage(STEP);
   for (int32_t attacker = 0; attacker < UnitProperties::DAMAGE_SOURCE_CAPACITY; ++attacker) {
-    ASSERT_TRUE(WindowedHit(unit, attacker, 1.0f));
+    ASSERT_TRUE(unit.TakeDamageInWindow(attacker, 1.0f));
   }
   unit.damageTake = 0;
 
-  EXPECT_FALSE(WindowedHit(unit, 500, 1.0f));
+  EXPECT_FALSE(unit.TakeDamageInWindow(500, 1.0f));
   EXPECT_FLOAT_EQ(unit.health, 969.0f);
   EXPECT_EQ(unit.damageTake, 0);
   EXPECT_EQ(unit.damageSource.Size(), UnitProperties::DAMAGE_SOURCE_CAPACITY);
@@ -139,7 +131,7 @@ TEST(UnitPropertiesTest, AttackerBeyondTheListsCapacityCountsAsAlreadyHit) {
 
   // The next window, 31 steps on, has room again.
   for (int step = 0; step < 31; ++step) unit.ResetContinuousDamage(STEP);
-  EXPECT_TRUE(WindowedHit(unit, 500, 1.0f));
+  EXPECT_TRUE(unit.TakeDamageInWindow(500, 1.0f));
 }
 
 TEST(UnitPropertiesTest, RegenerationTicksOnlyWhileHurtAndAlive) {

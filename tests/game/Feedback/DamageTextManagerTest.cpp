@@ -43,21 +43,21 @@ TEST(DamageNumberPopupsTest, ANumberRisesThenFadesAndIsGoneAfterItsLifetime) {
 TEST(DamageTextManagerTest, SpawnedNumbersAreDrawnEachFrameOnRealTimeUntilTheyExpire) {
   FeedbackRun run;
   EXPECT_EQ(DamageTextManager::instance.Get(), run.texts);
-  run.host.App().RunFrame();
-  const std::int64_t emptyFrame = run.host.NullDrawing()->LastFrame().items;
+  run.app.RunFrame();
+  const std::int64_t emptyFrame = run.drawing.LastFrame().items;
 
   run.texts->Spawn(float3(0.0f), 25);
   core::Time::SetTimeScale(0.0f);  // numbers still run out while the game is paused
   int framesShown = 0;
   for (int frame = 0; frame < 120 && !run.texts->Popups().Live().empty(); ++frame) {
-    run.host.App().RunFrame();
-    if (run.host.NullDrawing()->LastFrame().items > emptyFrame) ++framesShown;
+    run.app.RunFrame();
+    if (run.drawing.LastFrame().items > emptyFrame) ++framesShown;
   }
   EXPECT_TRUE(run.texts->Popups().Live().empty());
   EXPECT_GE(framesShown, 46);  // 0.8 s at the headless 60 frames per second
   EXPECT_LE(framesShown, 48);
-  run.host.App().RunFrame();
-  EXPECT_EQ(run.host.NullDrawing()->LastFrame().items, emptyFrame);
+  run.app.RunFrame();
+  EXPECT_EQ(run.drawing.LastFrame().items, emptyFrame);
   core::Time::SetTimeScale(1.0f);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// A headless host (for the clips and the renderer), a world with the feedback system and a
-// player, and, unless asked otherwise, both feedback managers in the scene. The sounds that
-// start and the buzzes asked for are written down.
+// What a headless host would lend the feedback managers (the sound system with its clips, a
+// renderer over a null backend), a frame loop with the scene layer, a world with the feedback
+// system and a player, and, unless asked otherwise, both feedback managers in the scene. The
+// sounds that start and the buzzes asked for are written down.
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,8 +16,14 @@
 #include "Gameplay/Scripts/Tags/EnemyTag.h"
 #include "engine/ecs/Transform.h"
 #include "engine/ecs/World.h"
-#include "engine/host/GameHost.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneLoop.h"
 #include "engine/services/Vibration.h"
 #include "engine/settings/SharedSettings.h"
 
@@ -36,15 +43,15 @@ class RecordingVibration final : public services::IVibration {
   std::vector<int>* _requests;
 };
 
-inline core::AppConfig HeadlessConfig() {
-  core::AppConfig config;
-  config.headless = true;
-  return config;
-}
-
 class FeedbackRun {
  public:
   explicit FeedbackRun(bool withManagers = true) {
+    core::Time::Reset();
+    scene::SceneLoop::Attach(app);
+    app.AddStep(core::FrameStep::Present, [this] {
+      renderer.Render();
+      renderer.Present();
+    });
     settings::Shared().DeleteAll();
     services::SetVibration(std::make_unique<RecordingVibration>(buzzes));
     player = world.CreateEntity();
@@ -53,12 +60,16 @@ class FeedbackRun {
     world.AddComponent(player, ecs::LocalTransform{});
     if (withManagers) AddManagers();
   }
-  ~FeedbackRun() { settings::Shared().DeleteAll(); }
+  ~FeedbackRun() {
+    scene::SceneLoop::Reset();
+    services::SetVibration(nullptr);
+    settings::Shared().DeleteAll();
+  }
 
   void AddManagers() {
     scene::GameObject& object = scene::GameObject::Create("Feedback");
-    sound = &object.AddComponent<SoundManager>();
-    texts = &object.AddComponent<DamageTextManager>();
+    sound = &object.AddComponent<SoundManager>(&Audio());
+    texts = &object.AddComponent<DamageTextManager>(&renderer);
     sound->played.Subscribe([this](const audio::AudioClip& clip, float scale) { sounds.push_back({clip.Name(), scale}); });
   }
 
@@ -86,6 +97,13 @@ class FeedbackRun {
 
   void Step(float dt) { world.Update(dt); }
 
+  // Made once per test program, when the managers first need it: making the clips is most of a
+  // feedback test's time.
+  static audio::AudioSystem& Audio() {
+    static audio::AudioSystem audio{audio::AudioDeviceKind::Null, HH_DATA_DIR "/Audio"};
+    return audio;
+  }
+
   int SoundsOf(const std::string& clip) const {
     int count = 0;
     for (const PlayedSound& s : sounds) count += s.clip == clip ? 1 : 0;
@@ -93,7 +111,11 @@ class FeedbackRun {
   }
   std::size_t Numbers() const { return texts->Popups().Live().size(); }
 
-  host::GameHost host{HeadlessConfig(), {HH_DATA_DIR, HH_FONT_FILE}};
+  render::NullBackend drawing;
+  render::TextureBank textures;
+  render::FontLibrary fonts{HH_FONT_FILE, textures};
+  render::Renderer renderer{drawing, textures, &fonts};
+  core::Application app{core::FrameClock::Fixed};
   ecs::World world{"feedback test"};
   SomethingElseSystem& system = world.AddSystem<SomethingElseSystem>();
   ecs::Entity player;

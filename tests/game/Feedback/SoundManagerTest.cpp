@@ -80,7 +80,7 @@ TEST(SoundManagerTest, AnUnsetClipPlaysNothingAndAScaleOfZeroIsFullScale) {
   EXPECT_EQ(run.sounds, (std::vector<PlayedSound>{{"lose", 1.0f}, {"kunai", 0.3f}}));
 }
 
-TEST(SoundManagerTest, WithoutAHostTheManagerIsSilent) {
+TEST(SoundManagerTest, WithoutASoundSystemTheManagerIsSilent) {
   settings::Shared().DeleteAll();
   auto object = scene::GameObject::CreateTemplate("Feedback");
   SoundManager& manager = object->AddComponent<SoundManager>();
@@ -93,7 +93,7 @@ TEST(SoundManagerTest, WithoutAHostTheManagerIsSilent) {
 
 TEST(SoundManagerTest, TheEffectVolumeIsStoredAndAppliedToLaterSounds) {
   FeedbackRun run;
-  audio::AudioMixer& mixer = run.host.Audio().Mixer();
+  audio::AudioMixer& mixer = FeedbackRun::Audio().Mixer();
   run.sound->ChangeEffectVolume(0.5f);
   run.sound->PlayEnemyDeadSound();
   const float half = LoudestSample(mixer);

@@ -3,20 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "Gameplay/Scripts/Tags/FollowPlayerTag.h"
-#include "engine/host/GameHost.h"
+#include "engine/render/Camera.h"
 #include "tests/game/Player/PlayerWorld.h"
 
 namespace {
 
-class CameraFollowTest : public testing::Test {
- protected:
-  // The camera as the scene would hold it; the systems see it through CameraFollowSystem.
-  void Watch(PlayerWorld& run) { run.camera.SetCamera(&camera); }
+// The world's camera, which the host copies into the renderer before drawing.
+render::Camera& CameraOf(PlayerWorld& run) { return run.world.Singleton<render::Camera>(); }
 
-  render::Camera camera;
-};
-
-TEST_F(CameraFollowTest, ClosesAnEighthOfTheRemainingDistancePerStepOnEachAxis) {
+TEST(CameraFollowTest, ClosesAnEighthOfTheRemainingDistancePerStepOnEachAxis) {
   struct Case {
     const char* name;
     float3 player;
@@ -35,7 +30,7 @@ TEST_F(CameraFollowTest, ClosesAnEighthOfTheRemainingDistancePerStepOnEachAxis) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PlayerWorld run(c.player);
-    Watch(run);
+    render::Camera& camera = CameraOf(run);
     camera.position = c.cameraAt;
     run.Frame();
     EXPECT_EQ(camera.position, c.afterOne);
@@ -44,9 +39,9 @@ TEST_F(CameraFollowTest, ClosesAnEighthOfTheRemainingDistancePerStepOnEachAxis) 
   }
 }
 
-TEST_F(CameraFollowTest, SettlesBelowAndBehindAStandingPlayerAndStandsInPausedFrames) {
+TEST(CameraFollowTest, SettlesBelowAndBehindAStandingPlayerAndStandsInPausedFrames) {
   PlayerWorld run;
-  Watch(run);
+  render::Camera& camera = CameraOf(run);
   camera.position = float3(6.0f, 4.0f, 3.0f);
   run.Frame(0);
   EXPECT_EQ(camera.position, float3(6.0f, 4.0f, 3.0f));
@@ -58,9 +53,9 @@ TEST_F(CameraFollowTest, SettlesBelowAndBehindAStandingPlayerAndStandsInPausedFr
   EXPECT_EQ(camera.orthographicSize, render::Camera{}.orthographicSize);
 }
 
-TEST_F(CameraFollowTest, FollowsWhereThisStepMovedThePlayer) {
+TEST(CameraFollowTest, FollowsWhereThisStepMovedThePlayer) {
   PlayerWorld run;
-  Watch(run);
+  render::Camera& camera = CameraOf(run);
   camera.position = float3(0.0f, -1.0f, -10.0f);
   run.Hold({input::Key::W});
   run.Frame();
@@ -69,9 +64,9 @@ TEST_F(CameraFollowTest, FollowsWhereThisStepMovedThePlayer) {
   EXPECT_FLOAT_EQ(camera.position.y, -1.0f + (targetY + 1.0f) * 0.125f);
 }
 
-TEST_F(CameraFollowTest, CameraAndFollowersStandWhileThereIsNoPlayer) {
+TEST(CameraFollowTest, CameraAndFollowersStandWhileThereIsNoPlayer) {
   PlayerWorld run;
-  Watch(run);
+  render::Camera& camera = CameraOf(run);
   camera.position = float3(1.0f, 2.0f, -10.0f);
   const ecs::Entity follower = run.world.CreateEntity();
   run.world.AddComponent(follower, FollowPlayerTag{});
@@ -82,23 +77,6 @@ TEST_F(CameraFollowTest, CameraAndFollowersStandWhileThereIsNoPlayer) {
   EXPECT_EQ(camera.position, float3(1.0f, 2.0f, -10.0f));
   EXPECT_EQ(run.world.GetComponent<ecs::LocalTransform>(follower).position, float3(4.0f, 4.0f, 0.0f));
   EXPECT_TRUE(run.world.GetComponent<FollowPlayerTag>(follower).followEntity.IsNull());
-}
-
-TEST(CameraFollowHostTest, MovesTheHostsMainCameraAndNoneWithoutAHost) {
-  {
-    PlayerWorld run;
-    EXPECT_EQ(run.camera.Camera(), nullptr);
-    run.Frame();
-  }
-  core::AppConfig config;
-  config.headless = true;
-  host::GameHost gameHost(config, {HH_DATA_DIR, HH_FONT_FILE});
-  render::Camera& main = gameHost.Renderer().MainCamera();
-  main.position = float3(8.0f, -1.0f, -10.0f);
-  PlayerWorld run;
-  ASSERT_EQ(run.camera.Camera(), &main);
-  run.Frame();
-  EXPECT_EQ(main.position, float3(7.0f, -1.0f, -10.0f));
 }
 
 }  // namespace

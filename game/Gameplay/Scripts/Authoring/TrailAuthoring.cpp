@@ -13,6 +13,7 @@ TrailAuthoring TrailAuthoring::Read(const core::DataReader& data) {
   data.RejectUnknownFields({"time", "startWidth", "endWidth", "color"});
   TrailAuthoring authoring;
   render::Trail& trail = authoring.trailRenderer;
+  trail.layer = render::SortingLayers::Named("Effect");
   if (data.Has("time")) trail.time = data.FloatInRange("time", 0.0f, MAX_TIME);
   if (data.Has("startWidth")) trail.startWidth = data.FloatInRange("startWidth", 0.0f, MAX_WIDTH);
   if (data.Has("endWidth")) trail.endWidth = data.FloatInRange("endWidth", 0.0f, MAX_WIDTH);

@@ -38,6 +38,13 @@ bool UnitProperties::CheckCanTakeContinuousDamage(int32_t key) const {
   return health > 0.0f && !damageSource.IsFull() && !damageSource.Contains(key);
 }
 
+bool UnitProperties::TakeDamageInWindow(int32_t key, float damage) {
+  if (!CheckCanTakeContinuousDamage(key)) return false;
+  TakeDamage(damage);
+  damageSource.Add(key);  // the check leaves room
+  return true;
+}
+
 bool UnitProperties::IsDead() const { return !(health > 0.0f); }
 
 void UnitProperties::ResetContinuousDamage(float deltaTime) {

@@ -1,12 +1,13 @@
 #pragma once
 // Health, armour, speed and hit state of every unit (player, enemy, boss). All damage in the game
-// goes through TakeDamage; handlers of lasting contact use the damage window so that an attacker
-// hits a unit at most once per window. Plain value: the operations touch only this value and
+// goes through TakeDamage; handlers of lasting contact go through TakeDamageInWindow so that an
+// attacker hits a unit at most once per window. Plain value: the operations touch only this value and
 // allocate nothing, so jobs may run them on their own copies.
 #include <cstdint>
 #include <type_traits>
 
 #include "engine/collections/FixedList.h"
+#include "engine/ecs/Entity.h"
 #include "engine/math/Math.h"
 
 struct UnitProperties {
@@ -37,6 +38,13 @@ struct UnitProperties {
   static UnitProperties AtFullHealth(float maxHealth, float healthRegen, float armor, float movementSpeed);
 
   void TakeDamage(float damage);
+
+  // The hit of lasting contact: when CheckCanTakeContinuousDamage allows `key`, takes the damage
+  // and records `key` as having hit in this window. True when the hit landed.
+  bool TakeDamageInWindow(int32_t key, float damage);
+
+  // The window's key of an attacking entity.
+  static int32_t AttackerKey(ecs::Entity attacker) { return static_cast<int32_t>(attacker.index); }
 
   // False when `key` already hit in this window, when the unit is dead, or when the window's list
   // is full (a further attacker counts as having hit already), so a true answer always leaves

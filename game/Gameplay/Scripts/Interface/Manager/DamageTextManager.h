@@ -4,6 +4,7 @@
 #include "Gameplay/Scripts/Interface/Other/DamageNumber.h"
 #include "Gameplay/Scripts/Interface/Other/DamageNumberPopups.h"
 #include "engine/math/Math.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -11,6 +12,10 @@ class DamageTextManager final : public scene::Component {
  public:
   // The current scene's manager; empty once it is destroyed.
   static inline scene::Ref<DamageTextManager> instance;
+
+  DamageTextManager() = default;
+  // The numbers are drawn into `renderer`; none keeps them undrawn.
+  explicit DamageTextManager(render::Renderer* renderer) : _renderer(renderer) {}
 
   DamageNumber damageNumber;
 
@@ -23,5 +28,6 @@ class DamageTextManager final : public scene::Component {
   void LateUpdate() override;
 
  private:
+  render::Renderer* _renderer = nullptr;
   DamageNumberPopups _popups;
 };

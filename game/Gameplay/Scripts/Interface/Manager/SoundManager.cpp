@@ -1,15 +1,13 @@
 #include "Gameplay/Scripts/Interface/Manager/SoundManager.h"
 
 #include "engine/audio/MixerGroup.h"
-#include "engine/host/GameHost.h"
 #include "engine/settings/SharedSettings.h"
 
 void SoundManager::Awake() {
   instance = this;
-  if (host::GameHost::Exists()) {
-    audio::AudioSystem& audio = host::GameHost::Current().Audio();
-    audioDatas = AudioDatas::FromClips(audio);
-    sounds = audio.CreateSource(audio::MixerGroup::Sound);
+  if (_audio != nullptr) {
+    audioDatas = AudioDatas::FromClips(*_audio);
+    sounds = _audio->CreateSource(audio::MixerGroup::Sound);
   }
   settings::Settings& stored = settings::Shared();
   if (!stored.HasKey("SFX")) stored.SetFloat("SFX", 1.0f);

@@ -1,12 +1,13 @@
 #pragma once
 // Every effect sound of the gameplay scene, through one source on the Sound group, and the
 // stored effect volume ("SFX") and vibration strength ("VIB"). Reached through `instance`; with
-// no host (or no manager at all) the game stays silent rather than failing.
+// no sound system handed in (or no manager at all) the game stays silent rather than failing.
 //
 // The effect-volume and vibration sliders wait for the UI toolkit; ChangeEffectVolume and
 // ChangeVibrator are their change handlers.
 #include "Gameplay/Datas/AudioDatas.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Action.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -17,6 +18,9 @@ class SoundManager final : public scene::Component {
 
   // The current scene's manager; empty once it is destroyed.
   static inline scene::Ref<SoundManager> instance;
+
+  SoundManager() = default;
+  explicit SoundManager(audio::AudioSystem* audio) : _audio(audio) {}
 
   AudioDatas audioDatas;
   audio::AudioSource sounds;
@@ -42,4 +46,7 @@ class SoundManager final : public scene::Component {
 
  protected:
   void Awake() override;
+
+ private:
+  audio::AudioSystem* _audio = nullptr;
 };

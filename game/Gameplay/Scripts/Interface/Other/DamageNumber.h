@@ -10,5 +10,6 @@ struct DamageNumber {
                           .color = float4(1.0f),
                           .bold = true,
                           .outline = true,
-                          .outlineColor = float4(0.08f, 0.05f, 0.05f, 1.0f)};
+                          .outlineColor = float4(0.08f, 0.05f, 0.05f, 1.0f),
+                          .layer = render::SortingLayers::Named("Popup")};
 };

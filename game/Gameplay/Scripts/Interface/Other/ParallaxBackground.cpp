@@ -1,6 +1,5 @@
 #include "Gameplay/Scripts/Interface/Other/ParallaxBackground.h"
 
-#include "engine/host/GameHost.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -15,7 +14,6 @@ float Follow(float start, float camera, float length) {
 }  // namespace
 
 void ParallaxBackground::Start() {
-  if (cam == nullptr && host::GameHost::Exists()) cam = &host::GameHost::Current().Renderer().MainCamera();
   const float3 position = GetGameObject().transform.localPosition;
   startPos = float2(position.x, position.y);
   length = float2(12.0f, 21.0f);

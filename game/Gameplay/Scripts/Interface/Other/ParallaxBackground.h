@@ -9,8 +9,11 @@ class ParallaxBackground final : public scene::Component {
  public:
   float2 length{0.0f};
   float2 startPos{0.0f};
-  // The main camera; none when nothing draws (then the tile stays put).
+  // The camera things are drawn through; none when nothing draws (then the tile stays put).
   const render::Camera* cam = nullptr;
+
+  ParallaxBackground() = default;
+  explicit ParallaxBackground(const render::Camera* camera) : cam(camera) {}
 
   void Start() override;
   void FixedUpdate() override;

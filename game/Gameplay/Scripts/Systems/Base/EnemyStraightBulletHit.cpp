@@ -1,23 +1,17 @@
 #include "Gameplay/Scripts/Systems/Base/EnemyStraightBulletHit.h"
 
-#include "Gameplay/Scripts/Systems/Base/EntityWith.h"
+#include "Gameplay/Scripts/Systems/Base/PlayerContact.h"
 
 void EnemyStraightBulletHit::Execute(const std::vector<physics::PhysicsEvent>& triggerEvents) {
   for (const physics::PhysicsEvent& event : triggerEvents) {
-    const ecs::Entity shot = EntityWith(enemybullet, event);
-    const ecs::Entity player = EntityWith(players, event);
-    if (shot.IsNull() || player.IsNull()) continue;
-    UnitProperties* unit = units.TryGet(player);
-    if (unit == nullptr) continue;
-    const EnemyStraightBulletProperties& bullet = enemybullet[shot];
-    if (!bullet.IsPersistent()) {
-      unit->TakeDamage(bullet.damage);
-      ecbEOS.DestroyEntity(shot);
+    const auto contact = FindPlayerContact(event, enemybullet, players, units);
+    if (!contact) continue;
+    const EnemyStraightBulletProperties& bullet = enemybullet[contact->attacker];
+    if (bullet.IsPersistent()) {
+      contact->HitInWindow(bullet.damage);
       continue;
     }
-    const int32_t key = static_cast<int32_t>(shot.index);
-    if (!unit->CheckCanTakeContinuousDamage(key)) continue;
-    unit->TakeDamage(bullet.damage);
-    unit->damageSource.Add(key);  // the check above leaves room
+    contact->player->TakeDamage(bullet.damage);
+    ecbEOS.DestroyEntity(contact->attacker);
   }
 }

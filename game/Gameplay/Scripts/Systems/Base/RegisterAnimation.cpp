@@ -1,3 +1,8 @@
+// Animation: frame-by-frame sprites and trails.
+//   Files    Authoring/AnimationFBFAuthoring, Authoring/TrailAuthoring, Components/AnimationFBF*,
+//            Systems/Base/AnimationFBFSystem; the engine's render bakers
+//   Systems  AnimationFBFSystem  simulation group  writes the end-simulation buffer
+//   Tests    tests/game/Animation, tests/game/Components/AnimationFBF*
 #include "Gameplay/Scripts/Systems/Base/RegisterAnimation.h"
 
 #include "Gameplay/Scripts/Authoring/AnimationFBFAuthoring.h"

@@ -1,3 +1,10 @@
+// Basic enemies and their shots.
+//   Files    Authoring/Enemy/EnemyBasicAuthoring, Authoring/Enemy/EnemyStraightBullet,
+//            Systems/Base/EnemyBasic*, EnemyHit, EnemyStraightBullet*, PlayerContact, SpawnPoint
+//   Systems  EnemyBasicControlSystem    fixed step, before physics  writes the begin- and
+//                                                                   end-simulation buffers
+//            EnemyStraightBulletSystem  simulation group            writes the end-simulation buffer
+//   Tests    tests/game/Enemies
 #include "Gameplay/Scripts/Systems/Base/RegisterEnemies.h"
 
 #include "Gameplay/Scripts/Authoring/Enemy/EnemyBasicAuthoring.h"

@@ -1,3 +1,11 @@
+// The player: input, movement, the camera and the things that follow the player.
+//   Files    Authoring/PlayerAuthoring, Components/PlayerProperties, Aspects/PlayerAspect,
+//            Systems/Base/InputSystem, PlayerControlSystem, CameraFollowSystem, FollowPlayerSystem
+//   Systems  InputSystem          initialization group         writes no buffer
+//            PlayerControlSystem  fixed step, before physics   writes no buffer
+//            CameraFollowSystem   fixed step, after physics    writes the world's camera
+//            FollowPlayerSystem   fixed step, after physics    writes the end-simulation buffer
+//   Tests    tests/game/Player, tests/game/Systems/InputSystemTest
 #include "Gameplay/Scripts/Systems/Base/RegisterPlayer.h"
 
 #include "Gameplay/Scripts/Authoring/PlayerAuthoring.h"

@@ -1,3 +1,9 @@
+// The three bosses.
+//   Files    Authoring/Enemy/Boss1..3, BossStats, Components/Boss*Properties, Aspects/Boss*Aspect,
+//            Systems/Boss/*
+//   Systems  Boss1System, Boss2System, Boss3System  fixed step, before physics  write the
+//            end-simulation buffer
+//   Tests    tests/game/Bosses
 #include "Gameplay/Scripts/Systems/Boss/RegisterBosses.h"
 
 #include "Gameplay/Scripts/Authoring/Enemy/Boss1.h"

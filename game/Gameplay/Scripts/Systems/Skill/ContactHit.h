@@ -7,8 +7,6 @@
 //   void OnDamaged(UnitProperties&)  after the hit's position is set (a knock-back, say)
 //   void Flash(ecs::Entity enemy)    only when the enemy survives
 //   void AfterHit(ecs::Entity enemy, float3 position)  always, also after a kill
-#include <cstdint>
-
 #include "Gameplay/Scripts/Components/UnitProperties.h"
 #include "Gameplay/Scripts/Systems/Base/EntityWith.h"
 #include "Gameplay/Scripts/Tags/EnemyTag.h"
@@ -30,12 +28,9 @@ void ContactHit(const physics::PhysicsEvent& event, const ecs::ComponentLookup<T
   if (stored == nullptr || transform == nullptr) return;
 
   UnitProperties unit = *stored;
-  const int32_t key = static_cast<int32_t>(weapon.index);
-  if (!unit.CheckCanTakeContinuousDamage(key)) return;
-  unit.TakeDamage(rule.Damage(properties));
+  if (!unit.TakeDamageInWindow(UnitProperties::AttackerKey(weapon), rule.Damage(properties))) return;
   unit.damageTakePos = transform->position;
   rule.OnDamaged(unit);
-  unit.damageSource.TryAdd(key);  // the check above leaves room
   *stored = unit;
   if (!unit.IsDead()) rule.Flash(enemy);
   rule.AfterHit(enemy, transform->position);

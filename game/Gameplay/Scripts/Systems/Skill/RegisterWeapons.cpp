@@ -1,3 +1,8 @@
+// The weapons (the knife ring so far).
+//   Files    Authoring/Skill/*, Components/Knive*, Aspects/Knive*, Systems/Skill/*
+//   Systems  KniveHolderSystem  simulation group           writes the begin-simulation buffer
+//            KniveSystem        fixed step, after physics  writes the begin-simulation buffer
+//   Tests    tests/game/Weapons
 #include "Gameplay/Scripts/Systems/Skill/RegisterWeapons.h"
 
 #include "Gameplay/Scripts/Authoring/Skill/ChapterSceneCheck.h"

@@ -1,0 +1,11 @@
+// Game tests read data that names the game's sorting layers, as the game registers them.
+#include "Scenes/GameSortingLayers.h"
+
+namespace {
+
+[[maybe_unused]] const bool registered = [] {
+  RegisterGameSortingLayers();
+  return true;
+}();
+
+}  // namespace
