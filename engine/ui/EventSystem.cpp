@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
@@ -92,7 +91,6 @@ bool EventSystem::PressNamed(const UiLayout& layout, std::string_view name) {
     Process(layout, tap, {});
     return true;
   }
-  core::Log::Warning("No control named '{}' can be pressed now", name);
   return false;
 }
 

@@ -50,7 +50,8 @@ class EventSystem {
 
   void Process(const UiLayout& layout, std::span<const PointerEvent> pointers, const NavigationInput& navigation);
   // A scripted tap on the control whose object has this name, at its centre: it clicks only if
-  // the control is on screen, interactable and not covered. False (and logged) otherwise.
+  // the control is on screen, interactable and not covered; false otherwise (a script may press
+  // a button before it shows, as a player would tap at nothing).
   bool PressNamed(const UiLayout& layout, std::string_view name);
 
  private:

@@ -19,10 +19,10 @@ namespace ui {
 namespace {
 
 render::SortingLayer LayerNamed(const std::string& name) {
-  if (const auto layer = render::SortingLayerFromName(name)) return *layer;
+  if (const auto layer = render::SortingLayers::Find(name)) return *layer;
   static std::set<std::string> warned;
   if (warned.insert(name).second) core::Log::Warning("ui: no sorting layer \"{}\"; the canvas sorts on Default", name);
-  return render::SortingLayer::Default;
+  return render::SortingLayers::Default();
 }
 
 bool HasCanvasAbove(const scene::GameObject& object) {
@@ -70,7 +70,7 @@ void UiLayout::Run(float2 screen, const render::Camera& camera) {
   std::stable_sort(_order.begin(), _order.end(), [&](std::size_t a, std::size_t b) {
     const PlacedCanvas& x = _canvases[a];
     const PlacedCanvas& y = _canvases[b];
-    return std::tie(x.pass, x.layer, x.sortingOrder) < std::tie(y.pass, y.layer, y.sortingOrder);
+    return std::tie(x.pass, x.layer.order, x.sortingOrder) < std::tie(y.pass, y.layer.order, y.sortingOrder);
   });
   std::vector<PlacedCanvas> sorted;
   sorted.reserve(_canvases.size());

@@ -35,7 +35,7 @@ struct PlacedGraphic {
 struct PlacedCanvas {
   Canvas* canvas = nullptr;
   render::DrawPass pass = render::DrawPass::Screen;
-  render::SortingLayer layer = render::SortingLayer::Default;
+  render::SortingLayer layer = render::SortingLayers::Default();
   int sortingOrder = 0;
   std::vector<PlacedGraphic> graphics;  // back to front
 };

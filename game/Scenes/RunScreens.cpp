@@ -253,7 +253,7 @@ void RegisterRunScreenTemplates() {
   scene::Resources::Register(BOSS_SIGN, [](scene::GameObject& root) {
     auto& sign = root.AddComponent<render::SceneSprite>();
     if (const render::SpriteRegistry* sprites = render::SpriteRegistry::Main()) sign.sprite.sprite = sprites->Get("ui_boss_sign");
-    sign.sprite.layer = render::SortingLayer::Effect;
+    sign.sprite.layer = render::SortingLayers::Named("Effect");
     root.transform.localScale = float3(3.0f);
   });
 }

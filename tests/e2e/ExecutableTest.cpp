@@ -35,6 +35,16 @@ Outcome RunGame(std::vector<std::string> args, const std::vector<std::string>& e
 
 bool Mentions(const Outcome& outcome, const std::string& text) { return outcome.output.find(text) != std::string::npos; }
 
+// A player who presses Play once the home screen is up, then takes the first offer of every
+// level-up and otherwise stands still.
+std::string StandAndPickScript(int frames) {
+  const std::string script = TempPath("stand_and_pick.input");
+  std::ofstream out(script);
+  out << "60 press Play\n";
+  for (int frame = 200; frame < frames; frame += 20) out << frame << " press Skill1\n";
+  return script;
+}
+
 TEST(ExecutableTest, AHeadlessRunPlaysItsFramesAndEndsCleanly) {
   const std::string prefs = TempPath("prefs");
   std::filesystem::remove_all(prefs);
@@ -59,7 +69,8 @@ TEST(ExecutableTest, AReportedRunIsTheSameAtAnyThreadCountAndEndsInItsOutcome) {
   auto report = [](const std::string& threads) {
     const std::string prefs = TempPath("prefs" + threads);
     std::filesystem::remove_all(prefs);
-    return RunGame({"--headless", "--seed", "7", "--frames", "2400", "--report", "--threads", threads, "--pref-dir", prefs});
+    return RunGame({"--headless", "--seed", "7", "--frames", "3000", "--report", "--threads", threads, "--pref-dir", prefs,
+                    "--script", StandAndPickScript(3000)});
   };
   const Outcome single = report("1");
   const Outcome many = report("8");
@@ -68,9 +79,16 @@ TEST(ExecutableTest, AReportedRunIsTheSameAtAnyThreadCountAndEndsInItsOutcome) {
   const std::string lines = ReportLines(single);
   EXPECT_EQ(lines, ReportLines(many));
   EXPECT_EQ(lines, ReportLines(report("8"))) << "a second run with the same seed";
-  // A player who never moves is worn down by the first bursts.
+  // A player who never moves is worn down by the first bursts, turns the revive down by letting
+  // its countdown run out, and the lose panel ends the run.
+  EXPECT_NE(lines.find(R"("event":"home","coins":0,"chapter":0,"playTime":0)"), std::string::npos) << lines.substr(0, 400);
   EXPECT_NE(lines.find(R"("event":"gameData","seconds":1,"kills":0)"), std::string::npos) << lines.substr(0, 400);
-  EXPECT_NE(lines.find(R"("event":"loseGame")"), std::string::npos);
+  EXPECT_NE(lines.find(R"("event":"levelUp","level":2)"), std::string::npos);
+  EXPECT_NE(lines.find(R"("event":"pick")"), std::string::npos);
+  const std::size_t loss = lines.find(R"("event":"loseGame")");
+  ASSERT_NE(loss, std::string::npos);
+  EXPECT_LT(loss, lines.find(R"("event":"panel","name":"Revive")"));
+  EXPECT_LT(lines.find(R"("event":"panel","name":"Revive")"), lines.find(R"("event":"panel","name":"Lose")"));
   EXPECT_TRUE(lines.ends_with("\"outcome\":\"lost\"}\n")) << lines.substr(lines.size() - std::min<std::size_t>(lines.size(), 200));
 }
 
@@ -78,11 +96,11 @@ TEST(ExecutableTest, AnotherSceneReplacesTheChapter) {
   const std::string prefs = TempPath("prefs");
   std::filesystem::remove_all(prefs);
   // The first chapter with a player who cannot fall: the same bursts, no loss.
-  const Outcome sturdy = RunGame(
-      {"--headless", "--seed", "7", "--frames", "1800", "--report", "--scene", "Scenes/Tests/Sturdy", "--pref-dir", prefs});
+  const Outcome sturdy = RunGame({"--headless", "--seed", "7", "--frames", "1800", "--report", "--scene",
+                                  "Scenes/Tests/Sturdy", "--pref-dir", prefs, "--script", StandAndPickScript(1800)});
   ASSERT_EQ(sturdy.exitCode, 0) << sturdy.output;
   const std::string lines = ReportLines(sturdy);
-  EXPECT_NE(lines.find(R"("event":"gameData","seconds":29,)"), std::string::npos) << lines.substr(0, 400);
+  EXPECT_NE(lines.find(R"("event":"gameData","seconds":20,)"), std::string::npos) << lines.substr(0, 400);
   EXPECT_EQ(lines.find(R"("event":"loseGame")"), std::string::npos);
   EXPECT_TRUE(lines.ends_with("\"outcome\":\"unfinished\"}\n"));
 }

@@ -112,11 +112,11 @@ void UiManager::UpdateExpBar(float expBonus) {
   if (IsRunOver() || _leaving) {
     experience.exp += expBonus;
   } else if (experience.Add(expBonus)) {
+    levelGained.Invoke(experience.level);
     SetText(levelText, std::to_string(experience.level));
     Sound(&SoundManager::PlayLevelUpSound);
     ShowPanel(upgratePanel, "LevelUp");
     core::Time::SetTimeScale(0.0f);
-    levelGained.Invoke(experience.level);
   }
   SetFill(expFill, experience.Fill());
 }
@@ -231,8 +231,8 @@ void UiManager::PauseGame(bool isPause) {
 
 void UiManager::ShowPanel(const scene::Ref<scene::GameObject>& panel, std::string_view name) {
   if (!panel || panel->ActiveSelf()) return;
-  panel->SetActive(true);
   panelShown.Invoke(name);
+  panel->SetActive(true);
 }
 
 void UiManager::Update() {
