@@ -11,6 +11,7 @@
 #include "GameFlags.h"
 #include "GameSetup.h"
 #include "Report/RunReport.h"
+#include "Report/ScriptedPicks.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
                                               : std::filesystem::path(config.prefDir));
 
   try {
+    RegisterScriptedPicks();  // before the host reads the script
     host::GameHost gameHost(config, {HH_DATA_DIR, HH_FONT_FILE}, {WINDOW_TITLE});
     RegisterGame(flags, {&gameHost.Audio(), &gameHost.Renderer()});
     std::optional<RunReport> report;

@@ -5,7 +5,8 @@
 // The physics step's own share is taken from a system observer on the world, so the systems
 // figure is the frame without it (playbacks and compose included) while contacts stay as played.
 // Nothing dies (huge health everywhere); orbs picked up and shots spent are replaced between the
-// timed frames, so the population holds steady. The ten-thousand crowd keeps the thousand's
+// timed frames, so the population holds steady. The all-weapons case picks every weapon up to its
+// top level through run control's own operations before the crowd comes. The ten-thousand crowd keeps the thousand's
 // starting density (a wider ring), so the ratio shows growth with the count, not with packing.
 #include <benchmark/benchmark.h>
 
@@ -32,6 +33,7 @@
 #include "Gameplay/Scripts/Tags/Boss2Tag.h"
 #include "Gameplay/Scripts/Tags/EXPTag.h"
 #include "Gameplay/Scripts/Tags/EnemyTag.h"
+#include "Gameplay/Scripts/Systems/Base/GameControlSystem.h"
 #include "bench/support/Figures.h"
 #include "engine/ecs/ComposeTransforms.h"
 #include "engine/ecs/JobThreads.h"
@@ -54,6 +56,7 @@ constexpr int MEASURED_FRAMES_10K = 60;
 constexpr float HUGE_HEALTH = 1.0e9f;
 constexpr float ENEMY_INNER = 1.0f;  // units from the player
 constexpr float ENEMY_OUTER_AT_1000 = 6.0f;
+constexpr int PICKS_TO_THE_TOP = 5;  // every weapon's top level, the knife ring's included
 
 // Evenly over the ring (golden angle, equal area per point).
 float3 OnRing(int i, int count, float inner, float outer) {
@@ -82,7 +85,7 @@ class StepClock final : public ecs::SystemObserver {
 
 class CrowdedRun {
  public:
-  explicit CrowdedRun(int enemies) {
+  CrowdedRun(int enemies, bool allWeapons) {
     world = ecs::SystemRegistry::Instance().CreateWorld("Default World");
     ecs::SceneLoader::LoadScene(*world, "Scenes/Chapter0");
     auto control = world->Query<GameControlProperties, DataHolder>();
@@ -95,6 +98,7 @@ class CrowdedRun {
     const float outer = std::sqrt(ENEMY_INNER * ENEMY_INNER + (ENEMY_OUTER_AT_1000 * ENEMY_OUTER_AT_1000 -
                                                                ENEMY_INNER * ENEMY_INNER) *
                                                                   static_cast<float>(enemies) / 1000.0f);
+    if (allWeapons) PickEveryWeaponToTheTop();
     SpawnBoss<Boss1Tag>(_properties.boss1, float3(4.0f, 3.0f, 0.0f));
     SpawnBoss<Boss2Tag>(_properties.boss2, float3(-4.0f, 3.0f, 0.0f));
     _orbs.resize(ORBS);
@@ -151,6 +155,19 @@ class CrowdedRun {
       Frame();
     }
   }
+  void PickEveryWeaponToTheTop() {
+    Frame();  // run control's first update
+    GameControlSystem& control = world->GetExistingSystem<GameControlSystem>();
+    for (int pick = 0; pick < PICKS_TO_THE_TOP; ++pick) {
+      control.UpdateKinve();
+      control.UpdateTomato();
+      control.UpdateBanana();
+      control.UpdateLeaf();
+      control.UpdateForce();
+      control.UpdateCorn();
+      Frame();  // the first picks' weapons exist from here
+    }
+  }
   void Place(ecs::Entity e, float3 position) {
     world->GetComponent<ecs::LocalTransform>(e).position = position;
   }
@@ -181,16 +198,20 @@ std::map<std::string, FrameTimes>& Measured() {
 
 int AllCores() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
-std::string Key(int enemies, int threads) { return std::to_string(enemies) + "/" + std::to_string(threads); }
+std::string Key(int enemies, int threads, bool allWeapons = false) {
+  return std::to_string(enemies) + "/" + std::to_string(threads) + (allWeapons ? "/all weapons" : "");
+}
 
 void RunFrame(benchmark::State& state) {
   const int enemies = static_cast<int>(state.range(0));
   const int threads = state.range(1) == 0 ? AllCores() : static_cast<int>(state.range(1));
+  const bool allWeapons = state.range(2) != 0;
   ecs::JobThreads::SetCount(threads);
-  CrowdedRun run(enemies);
+  CrowdedRun run(enemies, allWeapons);
   StepClock clock;
   run.world->SetSystemObserver(&clock);
-  FrameTimes& times = Measured()[Key(enemies, threads)];
+  const std::string key = Key(enemies, threads, allWeapons);
+  FrameTimes& times = Measured()[key];
   times = {};
   clock.recordTotals = true;
   for (auto _ : state) {
@@ -210,7 +231,7 @@ void RunFrame(benchmark::State& state) {
   state.counters["threads"] = threads;
 
   // Where the frame goes, for finding hot spots; not a headline.
-  std::printf("systems of %s, mean ms per frame:\n", Key(enemies, threads).c_str());
+  std::printf("systems of %s, mean ms per frame:\n", key.c_str());
   for (const auto& [name, total] : clock.totals) {
     const double ms = total * 1.0e3 / static_cast<double>(times.frame.size());
     if (ms >= 0.005) std::printf("  %8.3f  %s\n", ms, name.c_str());
@@ -218,14 +239,15 @@ void RunFrame(benchmark::State& state) {
   ecs::JobThreads::SetCount(0);
 }
 
-// Arguments: enemies, job threads (0: all cores).
+// Arguments: enemies, job threads (0: all cores), every weapon at its top (1) or the knife ring alone.
 BENCHMARK(RunFrame)
-    ->Args({1000, 0})
-    ->Args({1000, 1})
+    ->Args({1000, 0, 0})
+    ->Args({1000, 1, 0})
+    ->Args({1000, 0, 1})
     ->Iterations(MEASURED_FRAMES)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(RunFrame)->Args({10000, 0})->Iterations(MEASURED_FRAMES_10K)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RunFrame)->Args({10000, 0, 0})->Iterations(MEASURED_FRAMES_10K)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 double Median(std::vector<double> values) {
   if (values.empty()) return 0.0;
@@ -262,11 +284,21 @@ int main(int argc, char** argv) {
   const auto all = measured.find(Key(1000, AllCores()));
   const auto one = measured.find(Key(1000, 1));
   const auto big = measured.find(Key(10000, AllCores()));
+  const auto armed = measured.find(Key(1000, AllCores(), true));
   if (all != measured.end()) {
     bench::PrintFigure("run_frame_ms_median_all_cores", Median(all->second.frame) * 1.0e3, "ms", 3);
     bench::PrintFigure("run_frame_ms_worst_all_cores", Worst(all->second.frame) * 1.0e3, "ms", 3);
     bench::PrintFigure("run_frame_systems_ms_median_all_cores", Median(WithoutPhysics(all->second)) * 1.0e3, "ms", 3);
     bench::PrintFigure("run_frame_physics_ms_median_all_cores", Median(all->second.physics) * 1.0e3, "ms", 3);
+  }
+  if (armed != measured.end()) {
+    bench::PrintFigure("run_frame_all_weapons_ms_median_all_cores", Median(armed->second.frame) * 1.0e3, "ms", 3);
+    bench::PrintFigure("run_frame_all_weapons_systems_ms_median_all_cores",
+                       Median(WithoutPhysics(armed->second)) * 1.0e3, "ms", 3);
+  }
+  if (armed != measured.end() && all != measured.end()) {
+    bench::PrintFigure("run_frame_all_weapons_over_knife_ratio", Median(armed->second.frame) / Median(all->second.frame),
+                       "x");
   }
   if (one != measured.end()) {
     bench::PrintFigure("run_frame_ms_median_1_thread", Median(one->second.frame) * 1.0e3, "ms", 3);

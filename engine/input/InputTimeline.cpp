@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace input {
@@ -71,6 +72,22 @@ class LineReader {
 
 using Apply = std::function<void(InputDevices&)>;
 
+std::map<std::string, InputTimeline::CommandParser, std::less<>>& Commands() {
+  static std::map<std::string, InputTimeline::CommandParser, std::less<>> commands;
+  return commands;
+}
+
+Apply ParseCommand(const LineReader& r, const InputTimeline::CommandParser& parser) {
+  std::vector<std::string_view> words;
+  for (size_t i = 2; i < r.Count(); ++i) words.push_back(r.Word(i));
+  try {
+    std::function<void()> run = parser(words);
+    return [run = std::move(run)](InputDevices&) { run(); };
+  } catch (const InputTimeline::CommandError& e) {
+    r.Fail(e.what());
+  }
+}
+
 Apply ParseKey(const LineReader& r) {
   r.ExpectCount(4);
   const auto key = KeyFromName(r.Word(2));
@@ -127,6 +144,13 @@ Apply ParsePress(const LineReader& r) {
 
 }  // namespace
 
+void InputTimeline::AddCommand(std::string verb, CommandParser parser) {
+  if (verb == "key" || verb == "stick" || verb == "button" || verb == "finger" || verb == "press") {
+    throw std::invalid_argument("the timeline's own verb '" + verb + "' cannot be taken");
+  }
+  Commands()[std::move(verb)] = std::move(parser);
+}
+
 InputTimeline InputTimeline::Parse(std::string_view text, std::string_view fileName) {
   InputTimeline timeline;
   int lineNumber = 0;
@@ -156,6 +180,8 @@ InputTimeline InputTimeline::Parse(std::string_view text, std::string_view fileN
       apply = ParseFinger(r);
     } else if (device == "press") {
       apply = ParsePress(r);
+    } else if (const auto command = Commands().find(device); command != Commands().end()) {
+      apply = ParseCommand(r, command->second);
     } else {
       r.Fail(fmt::format("unknown input '{}' (key, stick, button, finger or press)", device));
     }

@@ -2,6 +2,7 @@
 
 #include "Gameplay/Scripts/Interface/Manager/UiManager.h"
 #include "Gameplay/Scripts/Interface/Other/Widgets.h"
+#include "Gameplay/Scripts/Interface/Skill/SkillOperations.h"
 #include "Gameplay/Scripts/Systems/Base/GameControlSystem.h"
 #include "engine/core/Random.h"
 #include "engine/ecs/DefaultWorld.h"
@@ -72,8 +73,10 @@ void SkillManager::ShowHudIcon(std::vector<scene::Ref<ui::Image>>& slots, int& i
   ++index;
 }
 
-void SkillManager::ApplySkill(SkillType /*skillType*/) {
-  // Run control's weapon and stat operations come with the arsenal.
+void SkillManager::ApplySkill(SkillType skillType) {
+  if (GameControlSystem* control = ecs::DefaultWorld::Get().TryGetExistingSystem<GameControlSystem>()) {
+    ::ApplySkill(*control, skillType);
+  }
 }
 
 void SkillManager::Update() {

@@ -5,11 +5,30 @@
 //   Tests    tests/game/Weapons
 #include "Gameplay/Scripts/Systems/Skill/RegisterWeapons.h"
 
+#include "Gameplay/Scripts/Authoring/Skill/BananaBoomerangHolderAuthoring.h"
 #include "Gameplay/Scripts/Authoring/Skill/ChapterSceneCheck.h"
+#include "Gameplay/Scripts/Authoring/Skill/CornRocketHolderAuthoring.h"
+#include "Gameplay/Scripts/Authoring/Skill/ForceFieldAuthoring.h"
 #include "Gameplay/Scripts/Authoring/Skill/KniveAuthoring.h"
 #include "Gameplay/Scripts/Authoring/Skill/KniveHolderAuthoring.h"
+#include "Gameplay/Scripts/Authoring/Skill/LeafKunaiHolderAuthoring.h"
+#include "Gameplay/Scripts/Authoring/Skill/ProjectileAuthoring.h"
+#include "Gameplay/Scripts/Authoring/Skill/TomatoBombHolderAuthoring.h"
+#include "Gameplay/Scripts/Components/BananaBoomerangProperties.h"
+#include "Gameplay/Scripts/Components/CornRocketProperties.h"
+#include "Gameplay/Scripts/Components/LeafKunaiProperties.h"
+#include "Gameplay/Scripts/Components/TomatoBombProperties.h"
+#include "Gameplay/Scripts/Systems/Skill/BananaBoomerangHolderSystem.h"
+#include "Gameplay/Scripts/Systems/Skill/BananaBoomerangSystem.h"
+#include "Gameplay/Scripts/Systems/Skill/CornRocketHolderSystem.h"
+#include "Gameplay/Scripts/Systems/Skill/CornRocketSystem.h"
+#include "Gameplay/Scripts/Systems/Skill/ForceFieldSystem.h"
 #include "Gameplay/Scripts/Systems/Skill/KniveHolderSystem.h"
 #include "Gameplay/Scripts/Systems/Skill/KniveSystem.h"
+#include "Gameplay/Scripts/Systems/Skill/LeafKunaiHolderSystem.h"
+#include "Gameplay/Scripts/Systems/Skill/LeafKunaiSystem.h"
+#include "Gameplay/Scripts/Systems/Skill/TomatoBombHolderSystem.h"
+#include "Gameplay/Scripts/Systems/Skill/TomatoBombSystem.h"
 #include "engine/ecs/Baker.h"
 #include "engine/ecs/SceneLoader.h"
 #include "engine/ecs/SystemRegistry.h"
@@ -18,8 +37,27 @@ void RegisterWeapons() {
   ecs::SystemRegistry& systems = ecs::SystemRegistry::Instance();
   systems.Add<KniveHolderSystem>();
   systems.Add<KniveSystem>();
+  systems.Add<TomatoBombHolderSystem>();
+  systems.Add<TomatoBombSystem>();
+  systems.Add<CornRocketHolderSystem>();
+  systems.Add<CornRocketSystem>();
+  systems.Add<BananaBoomerangHolderSystem>();
+  systems.Add<BananaBoomerangSystem>();
+  systems.Add<ForceFieldSystem>();
+  systems.Add<LeafKunaiHolderSystem>();
+  systems.Add<LeafKunaiSystem>();
+
   ecs::BakerRegistry& bakers = ecs::BakerRegistry::Instance();
   bakers.Add<KniveHolderBaker>("KniveHolder");
   bakers.Add<KniveBaker>("Knive");
+  bakers.Add<TomatoBombHolderBaker>("TomatoBombHolder");
+  bakers.Add<ProjectileBaker<TomatoBombProperties>>("TomatoBomb");
+  bakers.Add<CornRocketHolderBaker>("CornRocketHolder");
+  bakers.Add<ProjectileBaker<CornRocketProperties>>("CornRocket");
+  bakers.Add<BananaBoomerangHolderBaker>("BananaBoomerangHolder");
+  bakers.Add<ProjectileBaker<BananaBoomerangProperties>>("BananaBoomerang");
+  bakers.Add<ForceFieldBaker>("ForceField");
+  bakers.Add<LeafKunaiHolderBaker>("LeafKunaiHolder");
+  bakers.Add<ProjectileBaker<LeafKunaiProperties>>("LeafKunai");
   ecs::SceneLoader::AddSceneCheck("KniveHolder", &ChapterSceneCheck::RequireKniveHolder);
 }
