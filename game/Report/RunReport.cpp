@@ -59,6 +59,7 @@ void RunReport::Subscribe(GameControlSystem& system) {
 
 void RunReport::Subscribe(UiManager& screens) {
   screens.levelGained.Subscribe([this](int32_t level) { Write(fmt::format(R"("event":"levelUp","level":{})", level)); });
+  screens.revived.Subscribe([this] { Write(R"("event":"revived")"); });
   screens.coinsBanked.Subscribe([this](int32_t gain, int32_t coins) {
     Write(fmt::format(R"("event":"coinsStored","gain":{},"coins":{})", gain, coins));
   });

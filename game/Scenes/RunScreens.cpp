@@ -176,6 +176,12 @@ void AddSkillChoice(UiManager& manager, std::shared_ptr<const SkillDatas> skills
   choice.skillData = std::move(skills);
   choice.panel = body.GetGameObject();
   for (int i = 0; i < SkillRoll::OFFERS; ++i) choice.skillButtons[static_cast<size_t>(i)] = AddSkillCard(body.GetGameObject(), i);
+  ui::Button& reroll = Button(body.GetGameObject(), "Reroll", BOTTOM, {0.0f, 56.0f}, {260.0f, 76.0f}, "ui_button_blue", "",
+                              [ref = scene::Ref<SkillManager>(choice)] {
+                                if (ref) ref->RollSkillAds();
+                              });
+  ui::Text& caption = Label(Fill(reroll.GetGameObject(), "RerollCaption"), "<sprite=0> REROLL", 30.0f);
+  InlineSprites(caption, {"icon_video"});
   choice.activeSkillHolder = std::move(activeSlots);
   choice.passiveSkillHolder = std::move(passiveSlots);
   if (!choice.activeSkillHolder.empty()) {
@@ -213,7 +219,8 @@ void AddRevivePanel(UiManager& manager) {
         INK).outline = false;
   manager.timeRevive = Label(Rect(body.GetGameObject(), "Countdown", CENTRE, {0.0f, 40.0f}, {200.0f, 120.0f}), "5", 110.0f,
                              GOLD);
-  ui::Button& revive = PanelButton(body, "Revive", 130.0f, "ui_button_green", "", {});
+  ui::Button& revive = PanelButton(body, "Revive", 130.0f, "ui_button_green", "",
+                                   OnManager(manager, [](UiManager& m) { m.Revive(); }));
   ui::Text& caption = Label(Fill(revive.GetGameObject(), "ReviveCaption"), "<sprite=0> REVIVE", 32.0f);
   InlineSprites(caption, {"icon_video"});
   PanelButton(body, "NoThanks", 40.0f, "ui_button_red", "NO THANKS", OnManager(manager, [](UiManager& m) { m.Nothank(); }));

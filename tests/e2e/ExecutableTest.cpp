@@ -37,13 +37,24 @@ Outcome RunGame(std::vector<std::string> args, const std::vector<std::string>& e
 
 bool Mentions(const Outcome& outcome, const std::string& text) { return outcome.output.find(text) != std::string::npos; }
 
-// A player who presses Play once the home screen is up, then takes the first offer of every
-// level-up and otherwise stands still.
-std::string StandAndPickScript(int frames) {
-  const std::string script = TempPath("stand_and_pick.input");
+constexpr int RUN_STARTED = 200;  // Play pressed once the home screen is up, the run loaded
+
+// A player who presses Play, then takes the first offer of every level-up (pressing where the
+// first offer shows every 20 frames until `frames`), and otherwise plays `moves`: a timeline
+// whose frames count from the start of the run.
+std::string PlayAndPickScript(int frames, const std::string& moves = "") {
+  std::vector<std::pair<long, std::string>> lines = {{60, "press Play"}};
+  for (int frame = RUN_STARTED; frame < frames; frame += 20) lines.push_back({frame, "press Skill1"});
+  std::ifstream in(moves);
+  for (std::string line; moves.size() && std::getline(in, line);) {
+    const std::size_t space = line.find(' ');
+    if (line.empty() || line[0] == '#' || space == std::string::npos) continue;
+    lines.push_back({std::stol(line.substr(0, space)) + RUN_STARTED, line.substr(space + 1)});
+  }
+  std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  const std::string script = TempPath("play_and_pick.input");
   std::ofstream out(script);
-  out << "60 press Play\n";
-  for (int frame = 200; frame < frames; frame += 20) out << frame << " press Skill1\n";
+  for (const auto& [frame, input] : lines) out << frame << ' ' << input << '\n';
   return script;
 }
 
@@ -72,7 +83,7 @@ TEST(ExecutableTest, AReportedRunIsTheSameAtAnyThreadCountAndEndsInItsOutcome) {
     const std::string prefs = TempPath("prefs" + threads);
     std::filesystem::remove_all(prefs);
     return RunGame({"--headless", "--seed", "7", "--frames", "3000", "--report", "--threads", threads, "--pref-dir", prefs,
-                    "--script", StandAndPickScript(3000)});
+                    "--script", PlayAndPickScript(3000)});
   };
   const Outcome single = report("1");
   const Outcome many = report("8");
@@ -99,7 +110,7 @@ TEST(ExecutableTest, AnotherSceneReplacesTheChapter) {
   std::filesystem::remove_all(prefs);
   // The first chapter with a player who cannot fall: the same bursts, no loss.
   const Outcome sturdy = RunGame({"--headless", "--seed", "7", "--frames", "1800", "--report", "--scene",
-                                  "Scenes/Tests/Sturdy", "--pref-dir", prefs, "--script", StandAndPickScript(1800)});
+                                  "Scenes/Tests/Sturdy", "--pref-dir", prefs, "--script", PlayAndPickScript(1800)});
   ASSERT_EQ(sturdy.exitCode, 0) << sturdy.output;
   const std::string lines = ReportLines(sturdy);
   EXPECT_NE(lines.find(R"("event":"gameData","seconds":20,)"), std::string::npos) << lines.substr(0, 400);
@@ -124,14 +135,14 @@ TEST(ExecutableTest, EveryWeaponAtItsTopKillsEachBossWithinAMinuteOfItsArrivalAn
     const std::string prefs = TempPath("prefs" + threads);
     std::filesystem::remove_all(prefs);
     std::vector<std::string> args = {"--headless", "--seed", "7", "--report", "--scene", "Scenes/Tests/Sturdy",
-                                     "--script", "tests/e2e/AllWeaponsPicks.input", "--threads", threads,
-                                     "--pref-dir", prefs};
+                                     "--script", PlayAndPickScript(40000, "tests/e2e/AllWeaponsPicks.input"),
+                                     "--threads", threads, "--pref-dir", prefs};
     args.insert(args.end(), extra.begin(), extra.end());
     return RunGame(args);
   };
   // The same at any thread count while every weapon is picked and raised to its top (the whole
   // run is long under the sanitizers: once is enough for the bosses).
-  const std::vector<std::string> armed = {"--frames", "4200"};
+  const std::vector<std::string> armed = {"--frames", "4400"};
   const Outcome single = run("1", armed);
   const Outcome many = run("8", armed);
   ASSERT_EQ(single.exitCode, 0) << single.output.substr(0, 2000);

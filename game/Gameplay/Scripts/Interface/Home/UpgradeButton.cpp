@@ -1,5 +1,6 @@
 #include "Gameplay/Scripts/Interface/Home/UpgradeButton.h"
 
+#include "Framework/Scripts/Services/AdsManager.h"
 #include "Gameplay/Scripts/Interface/Home/StartManager.h"
 #include "Gameplay/Scripts/Interface/Manager/CurrencyManager.h"
 #include "Gameplay/Scripts/Interface/Manager/GameDataManager.h"
@@ -18,7 +19,13 @@ void UpgradeButton::UpdateButton() {
 }
 
 void UpgradeButton::Upgrade() {
-  if (GameDataManager::SpendCoin(Upgrades::PRICE)) Apply();
+  if (GameDataManager::SpendCoin(Upgrades::PRICE)) {
+    Apply();
+    return;
+  }
+  AdsManager::Instance().ShowRewardedVideo("Upgrade", {*this, [this](ShowResult result) {
+    if (result == ShowResult::Finished) Apply();
+  }});
 }
 
 void UpgradeButton::Apply() {

@@ -1,5 +1,6 @@
 #include "Gameplay/Scripts/Interface/Manager/SkillManager.h"
 
+#include "Framework/Scripts/Services/AdsManager.h"
 #include "Gameplay/Scripts/Interface/Manager/UiManager.h"
 #include "Gameplay/Scripts/Interface/Other/Widgets.h"
 #include "Gameplay/Scripts/Interface/Skill/SkillOperations.h"
@@ -47,7 +48,15 @@ void SkillManager::RollSkill() {
   offered.Invoke(offers);
 }
 
+void SkillManager::RollSkillAds() {
+  AdsManager::Instance().ShowRewardedVideo("RollSkill", {*this, [this](ShowResult result) {
+    // Only while the choice is still open: a late reward has nothing left to reroll.
+    if (result == ShowResult::Finished && IsActiveAndEnabled()) RollSkill();
+  }});
+}
+
 void SkillManager::UpdateSkill(SkillType skillType, int level, bool isActiveSkill) {
+  AdsManager::Instance().ShowInterstitial("ChoiceSkill");
   const bool isNew = roll->Take(skillType, level, isActiveSkill);
   if (isNew) {
     ShowHudIcon(isActiveSkill ? activeSkillHolder : passiveSkillHolder,

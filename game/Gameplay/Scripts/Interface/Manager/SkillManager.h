@@ -32,6 +32,8 @@ class SkillManager final : public scene::Component {
   core::Action<SkillType, int> picked;
 
   void RollSkill();
+  // The reroll button: new offers for a finished rewarded video.
+  void RollSkillAds();
   void UpdateSkill(SkillType skillType, int level, bool isActiveSkill);
   // The button of offer `index`, for keys and scripts.
   void Pick(int index);

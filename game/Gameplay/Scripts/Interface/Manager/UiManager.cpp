@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Framework/Scripts/Services/AdsManager.h"
 #include "Gameplay/Scripts/Components/CountEnemyDead.h"
 #include "Gameplay/Scripts/Components/GameControlProperties.h"
 #include "Gameplay/Scripts/Interface/Hud/BossWarningWindow.h"
@@ -173,6 +174,22 @@ core::Routine UiManager::RevivePanel() {
   EndInLoss();
 }
 
+void UiManager::Revive() {
+  if (_end != End::ReviveOffer || _reviveVideoPlaying) return;
+  _reviveVideoPlaying = true;
+  AdsManager::Instance().ShowRewardedVideo("Revive", {*this, [this](ShowResult result) {
+    _reviveVideoPlaying = false;
+    // A reward that comes once the offer has closed is not paid.
+    if (result != ShowResult::Finished || _end != End::ReviveOffer) return;
+    StopAllRoutines();
+    SetShown(revivePanel, false);
+    _end = End::None;
+    if (GameControlSystem* control = RunControl()) control->Revive();
+    core::Time::SetTimeScale(1.0f);
+    revived.Invoke();
+  }});
+}
+
 void UiManager::Nothank() {
   if (_end != End::ReviveOffer) return;
   StopAllRoutines();
@@ -190,11 +207,13 @@ void UiManager::EndInLoss() {
 void UiManager::Restart() {
   if (_leaving) return;
   core::Time::SetTimeScale(1.0f);
+  AdsManager::Instance().ShowInterstitial("Restart");
   ActiveChangeScene(scene::SceneManager::GetActiveScene().BuildIndex());
 }
 
 void UiManager::ReturnMainHome() {
   if (_leaving) return;
+  AdsManager::Instance().ShowInterstitial("ReturnHome");
   ActiveChangeScene(0);
 }
 

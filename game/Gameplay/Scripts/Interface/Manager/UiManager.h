@@ -62,8 +62,9 @@ class UiManager final : public scene::Component {
   int32_t coinClaim = 0;
   bool isRevive = false;
 
-  // For the run's report: each level gained, each panel shown, each coin gain banked.
+  // For the run's report: each level gained, each panel shown, each coin gain banked, a revive.
   core::Action<int32_t> levelGained;
+  core::Action<> revived;
   core::Action<std::string_view> panelShown;
   core::Action<int32_t, int32_t> coinsBanked;  // the gain, the stored balance after it
 
@@ -76,6 +77,7 @@ class UiManager final : public scene::Component {
   void WinGame();
   void LoseGame();
   // Button handlers.
+  void Revive();
   void Nothank();
   void Restart();
   void ReturnMainHome();
