@@ -162,6 +162,39 @@ TEST(ExecutableTest, EveryWeaponAtItsTopKillsEachBossWithinAMinuteOfItsArrivalAn
     const auto arrival = std::lower_bound(clocks.begin(), clocks.end(), reward) - 1;
     EXPECT_LE(reward - *arrival, 60 * 60 + 1) << "boss killed " << reward - *arrival << " frames after it came";
   }
+  // Both bosses' coins are stored as they are paid, the win opens the next chapter, and the next
+  // start's home screen shows both.
+  EXPECT_NE(lines.find(R"("event":"coinsStored","gain":200,"coins":400)"), std::string::npos);
+  EXPECT_NE(lines.find(R"("event":"panel","name":"Win")"), std::string::npos);
+  const std::string prefs = TempPath("prefs8");
+  const Outcome next = RunGame({"--headless", "--frames", "5", "--report", "--pref-dir", prefs});
+  EXPECT_NE(ReportLines(next).find(R"("event":"home","coins":400,"chapter":1,"playTime":0)"), std::string::npos)
+      << ReportLines(next);
+}
+
+TEST(ExecutableTest, ALossOffersARevivePlayedForAVideoThenTheNextLossEndsTheRunAndIsStored) {
+  const std::string prefs = TempPath("prefs");
+  std::filesystem::remove_all(prefs);
+  // The gardener stands still and takes the first offer of each level-up; the first loss comes
+  // at frame 1327, where the revive button is pressed; the video plays for three seconds.
+  const std::string moves = TempPath("revive.input");
+  std::ofstream(moves) << "1150 press Revive\n";
+  const Outcome run = RunGame({"--headless", "--seed", "7", "--frames", "6000", "--report", "--pref-dir", prefs,
+                               "--script", PlayAndPickScript(6000, moves)});
+  ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+  const std::string lines = ReportLines(run);
+  const std::vector<long> losses = FramesOf(lines, "loseGame");
+  const std::vector<long> revives = FramesOf(lines, "revived");
+  ASSERT_EQ(losses.size(), 2u) << lines.substr(lines.size() - std::min<std::size_t>(lines.size(), 600));
+  ASSERT_EQ(revives.size(), 1u);
+  EXPECT_GE(revives[0] - 1350, 3 * 60) << "the reward comes when the video ends";
+  EXPECT_LT(revives[0], losses[1]);
+  EXPECT_EQ(FramesOf(lines, "panel").size(), FramesOf(lines, "levelUp").size() + 2) << "level-ups, one revive, one lose";
+  EXPECT_TRUE(lines.ends_with("\"outcome\":\"lost\"}\n"));
+  const Outcome next = RunGame({"--headless", "--frames", "5", "--report", "--pref-dir", prefs});
+  const std::string home = ReportLines(next);
+  EXPECT_NE(home.find(R"("event":"home","coins":0,"chapter":0,"playTime":)"), std::string::npos) << home;
+  EXPECT_EQ(home.find(R"("playTime":0})"), std::string::npos) << "the loss's clock is stored";
 }
 
 TEST(ExecutableTest, BadFlagsExitWithTheReasonAndTheUsage) {
