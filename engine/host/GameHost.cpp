@@ -101,7 +101,13 @@ GameHost& GameHost::Current() {
 bool GameHost::Exists() { return current != nullptr; }
 
 void GameHost::OpenWindow() {
-  _window = std::make_unique<render::Window>(render::WindowSettings{.title = _look.windowTitle});
+  try {
+    _window = std::make_unique<render::Window>(render::WindowSettings{.title = _look.windowTitle});
+  } catch (const render::NoDisplayError& e) {
+    throw std::runtime_error(std::string(e.what()) +
+                             ". Run without a window with --headless, or under a virtual display: xvfb-run -a "
+                             "followed by the same command");
+  }
   _backend = std::make_unique<render::SdlBackend>(_window->Renderer());
   int width = 0;
   int height = 0;
@@ -129,7 +135,9 @@ void GameHost::ListenToEvents() {
 void GameHost::AddFrameSteps() {
   _app.AddStep(core::FrameStep::ReadDevices, [this] { ReadDevices(); });
   _app.AddStep(core::FrameStep::World, [] {
-    ecs::DefaultWorld::Get().Update(core::Time::DeltaTime(), core::Time::FixedStepsThisFrame());
+    ecs::World& world = ecs::DefaultWorld::Get();
+    world.Update(core::Time::DeltaTime(), core::Time::FixedStepsThisFrame());
+    ecs::SceneLoader::ThrowIfAnyFailed(world);
   });
   _app.AddStep(core::FrameStep::Present, [this] { Present(); });
   _app.AddStep(core::FrameStep::Audio, [this] { _audio->Update(core::Time::UnscaledDeltaTime()); });

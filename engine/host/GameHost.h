@@ -61,7 +61,7 @@ class GameHost {
   static bool Exists();
 
   // Frames until the game quits or the frame limit; 0 on a clean end, 1 when a requested
-  // screenshot could not be saved.
+  // screenshot could not be saved. Throws core::DataError when an entity scene fails to load.
   int Run();
 
   bool IsHeadless() const { return _window == nullptr; }

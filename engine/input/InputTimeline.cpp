@@ -5,9 +5,11 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <type_traits>
 
 namespace input {
 namespace {
@@ -54,6 +56,9 @@ class LineReader {
     if (error != std::errc() || end != word.data() + word.size()) {
       Fail(fmt::format("{} '{}' is not a number", what, word));
     }
+    if constexpr (std::is_floating_point_v<T>) {
+      if (!std::isfinite(value)) Fail(fmt::format("{} '{}' is not a finite number", what, word));
+    }
     return value;
   }
 
@@ -91,7 +96,7 @@ Apply ParseCommand(const LineReader& r, const InputTimeline::CommandParser& pars
 Apply ParseKey(const LineReader& r) {
   r.ExpectCount(4);
   const auto key = KeyFromName(r.Word(2));
-  if (!key) r.Fail(fmt::format("unknown key '{}'", r.Word(2)));
+  if (!key) r.Fail(fmt::format("unknown key '{}' (one of {})", r.Word(2), KeyNames()));
   const bool down = r.DownOrUp(3);
   return [key = *key, down](InputDevices& d) { d.SetKey(key, down); };
 }
@@ -191,11 +196,7 @@ InputTimeline InputTimeline::Parse(std::string_view text, std::string_view fileN
 }
 
 InputTimeline InputTimeline::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw InputFileError(fmt::format("{}: cannot be read", file.string()));
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.filename().string());
+  return Parse(core::ReadDataFile(file), file.filename().string());
 }
 
 }  // namespace input

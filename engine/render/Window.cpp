@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/Screenshot.h"
@@ -12,7 +13,14 @@ namespace render {
 Window::Window(const WindowSettings& settings)
     : _logicalWidth(settings.logicalWidth), _logicalHeight(settings.logicalHeight) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    throw std::runtime_error(fmt::format("cannot start SDL video: {}", SDL_GetError()));
+    throw NoDisplayError(fmt::format("cannot start SDL video: {}", SDL_GetError()));
+  }
+  // Without a display SDL falls back on drivers that draw nowhere, and the game would run unseen;
+  // only a driver asked for by name is taken as meant.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw NoDisplayError("no display found (DISPLAY and WAYLAND_DISPLAY lead nowhere)");
   }
   const Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -4,6 +4,7 @@
 // UI never see the real window size. Events are pumped by the input layer, not here.
 #include <SDL.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/math/Math.h"
@@ -19,6 +20,12 @@ struct WindowSettings {
   bool hidden = false;
   bool softwareRenderer = false;  // otherwise SDL picks, falling back to software
   bool vsync = true;
+};
+
+// The window cannot open for want of a display.
+class NoDisplayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 class Window {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "Gameplay/Scripts/Interface/Home/StartManager.h"
 #include "Gameplay/Scripts/Interface/Manager/GameDataManager.h"
 #include "Gameplay/Scripts/Interface/Manager/SkillManager.h"
@@ -14,8 +16,9 @@
 
 namespace {
 
-// Shortest text that reads back as the same float, so reports compare exactly.
-std::string Number(float value) { return fmt::format("{}", value); }
+// Shortest text that reads back as the same float, so reports compare exactly; JSON has no
+// infinity or NaN, so those are null.
+std::string Number(float value) { return std::isfinite(value) ? fmt::format("{}", value) : "null"; }
 
 }  // namespace
 

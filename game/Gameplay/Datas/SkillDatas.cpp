@@ -13,7 +13,6 @@ std::vector<SkillData> ReadKind(const core::DataReader& list, bool active, std::
   }
   std::vector<SkillData> skills;
   for (const core::DataReader& entry : list.Elements()) {
-    entry.RejectUnknownFields({"skillType", "description", "icon", "smallIcon"});
     const core::DataReader typeField = entry["skillType"];
     const std::optional<SkillType> type = SkillTypeFromName(typeField.AsString());
     if (!type || *type == SkillType::Heal) typeField.Fail(fmt::format("'{}' is not a skill", typeField.AsString()));
@@ -32,7 +31,6 @@ std::vector<SkillData> ReadKind(const core::DataReader& list, bool active, std::
 }  // namespace
 
 SkillDatas SkillDatas::Read(const core::DataReader& data) {
-  data.RejectUnknownFields({"activeSkill", "passiveSkill"});
   std::vector<SkillType> seen;
   SkillDatas datas;
   datas.activeSkill = ReadKind(data["activeSkill"], true, seen);
@@ -40,6 +38,7 @@ SkillDatas SkillDatas::Read(const core::DataReader& data) {
   if (datas.activeSkill.front()._skillType != SkillType::KniveRotate) {
     data["activeSkill"].Elements().front()["skillType"].Fail("the first weapon is the starting one, KniveRotate");
   }
+  data.RejectUnreadFields();
   return datas;
 }
 

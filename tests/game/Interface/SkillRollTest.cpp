@@ -192,6 +192,9 @@ TEST(SkillDatasTest, TheCatalogueIsCheckedWhenRead) {
     EXPECT_THAT([&] { read(b.active, b.passive); },
                 testing::ThrowsMessage<core::DataError>(testing::HasSubstr(b.message)));
   }
+  std::string stray = boosts;
+  stray.replace(stray.find("\"smallIcon\""), 11, "\"colour\": \"red\", \"smallIcon\"");
+  EXPECT_THAT([&] { read(weapons, stray); }, testing::ThrowsMessage<core::DataError>(testing::HasSubstr("colour")));
 }
 
 }  // namespace

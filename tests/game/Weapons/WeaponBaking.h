@@ -11,20 +11,15 @@
 #include "engine/ecs/SceneLoader.h"
 #include "engine/ecs/SystemRegistry.h"
 #include "engine/physics/PhysicsBakers.h"
+#include "support/IgnoringBaker.h"
 
-struct AnyAuthoring {
-  static AnyAuthoring Read(const core::DataReader&) { return {}; }
-};
-class IgnoringBaker final : public ecs::Baker<AnyAuthoring> {
-  void Bake(const AnyAuthoring&, ecs::BakeContext&) const override {}
-};
 
 class WeaponBaking : public testing::Test {
  protected:
   void SetUp() override {
     RegisterWeapons();
     physics::RegisterPhysicsBakers();
-    for (const char* key : {"SpriteRenderer", "AnimationFBF"}) ecs::BakerRegistry::Instance().Add<IgnoringBaker>(key);
+    for (const char* key : {"SpriteRenderer", "AnimationFBF"}) ecs::BakerRegistry::Instance().Add<support::IgnoringBaker>(key);
   }
   void TearDown() override {
     ecs::BakerRegistry::Instance().Clear();
