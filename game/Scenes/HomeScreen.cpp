@@ -33,13 +33,13 @@ void AddCoinBalance(scene::GameObject& root, StartManager& start) {
 }
 
 void AddTitle(scene::GameObject& root) {
-  Label(Rect(root, "Title", TOP, {0.0f, -160.0f}, {520.0f, 90.0f}), "HARVEST HORDE", 62.0f, GOLD);
-  Label(Rect(root, "Subtitle", TOP, {0.0f, -225.0f}, {520.0f, 40.0f}), "Keep the garden. Outlast the horde.", 24.0f);
-  Image(Rect(root, "Gardener", TOP, {0.0f, -360.0f}, {160.0f, 160.0f}), "player_idle_0");
+  Label(Rect(root, "Title", TOP, {0.0f, -130.0f}, {520.0f, 80.0f}), "HARVEST HORDE", 52.0f, GOLD);
+  Label(Rect(root, "Subtitle", TOP, {0.0f, -185.0f}, {520.0f, 36.0f}), "Keep the garden. Outlast the horde.", 22.0f);
+  Image(Rect(root, "Gardener", TOP, {0.0f, -280.0f}, {128.0f, 128.0f}), "player_idle_0");
 }
 
 void AddChapter(scene::GameObject& root, StartManager& start) {
-  ui::RectTransform& box = Rect(root, "Chapter", CENTRE, {0.0f, 20.0f}, {440.0f, 130.0f});
+  ui::RectTransform& box = Rect(root, "Chapter", CENTRE, {0.0f, 72.0f}, {440.0f, 130.0f});
   Sliced(box, "ui_panel", 6.0f, 4.0f);
   start.chapterText = Label(Rect(box.GetGameObject(), "ChapterTitle", TOP, {0.0f, -36.0f}, {400.0f, 50.0f}), "Chapter 1",
                             38.0f, WHITE);
@@ -50,14 +50,14 @@ void AddChapter(scene::GameObject& root, StartManager& start) {
 }
 
 void AddUpgrades(scene::GameObject& root) {
-  Label(Rect(root, "UpgradesTitle", CENTRE, {0.0f, -90.0f}, {440.0f, 40.0f}), "Upgrades", 30.0f, GOLD);
+  Label(Rect(root, "UpgradesTitle", CENTRE, {0.0f, -28.0f}, {440.0f, 40.0f}), "Upgrades", 30.0f, GOLD);
   float x = -170.0f;
   for (const UpgradeLook& look : UPGRADES) {
-    ui::RectTransform& card = Rect(root, std::string(look.name) + "Card", CENTRE, {x, -220.0f}, {160.0f, 200.0f});
+    ui::RectTransform& card = Rect(root, std::string(look.name) + "Card", CENTRE, {x, -165.0f}, {160.0f, 220.0f});
     Sliced(card, "ui_panel", 6.0f, 4.0f);
     scene::GameObject& c = card.GetGameObject();
     Image(Rect(c, "Icon", TOP, {0.0f, -48.0f}, {64.0f, 64.0f}), look.icon);
-    ui::Button& buy = Button(c, look.name, BOTTOM, {0.0f, 34.0f}, {136.0f, 52.0f}, "ui_button_green", "", {});
+    ui::Button& buy = Button(c, look.name, BOTTOM, {0.0f, 36.0f}, {136.0f, 60.0f}, "ui_button_green", "", {});
     UpgradeButton* upgrade = &buy.GetGameObject().AddComponent<UpgradeButton>();
     upgrade->upgradeType = look.type;
     upgrade->levelText = Label(Rect(c, "Level", TOP, {0.0f, -100.0f}, {150.0f, 34.0f}), "", 26.0f, INK);
@@ -84,11 +84,11 @@ void BuildHomeScreen() {
   AddTitle(root);
   AddChapter(root, start);
   AddUpgrades(root);
-  Button(root, "Play", BOTTOM, {0.0f, 120.0f}, {300.0f, 100.0f}, "ui_button_yellow", "PLAY", [ref = scene::Ref<StartManager>(start)] {
+  Button(root, "Play", BOTTOM, {0.0f, 88.0f}, {300.0f, 90.0f}, "ui_button_yellow", "PLAY", [ref = scene::Ref<StartManager>(start)] {
     if (ref) ref->PlayButton();
-  }).GetGameObject().GetComponentInChildren<ui::Text>()->fontSize = 48.0f;
+  }).GetGameObject().GetComponentInChildren<ui::Text>()->fontSize = 46.0f;
 
-  ui::RectTransform& burst = Rect(root, "LevelUpEffect", CENTRE, {0.0f, -220.0f}, {200.0f, 200.0f});
+  ui::RectTransform& burst = Rect(root, "LevelUpEffect", CENTRE, {0.0f, -165.0f}, {200.0f, 200.0f});
   Image(burst, "levelup_0").raycastTarget = false;
   burst.GetGameObject().AddComponent<PopEffect>();
   burst.GetGameObject().SetActive(false);
