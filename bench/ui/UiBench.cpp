@@ -1,6 +1,7 @@
 // One frame of a busy screen: 40 cards in a grid, each a button with a price label that shows an
-// inline coin, a name, an icon and a progress bar (200 widgets), laid out, meshed, batched and
-// handed to the null backend. One label changes every frame, as a timer would.
+// inline coin, a name, an icon and a progress bar (200 widgets), tweened, laid out, meshed, batched
+// and handed to the null backend. Every bar fills and every icon fades back and forth on endless
+// tweens, and one label changes every frame, as a timer would.
 #include <benchmark/benchmark.h>
 
 #include "support/Figures.h"
@@ -15,6 +16,7 @@
 #include "engine/render/SpriteRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneLoop.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFrame.h"
+#include "engine/ui/UiTweens.h"
 
 namespace {
 
@@ -87,6 +90,8 @@ struct Screen {
       bar.fillAmount = static_cast<float>(i % 10) / 10.0f;
       bar.color = float4(0.3f, 0.9f, 0.4f, 1.0f);
       bar.raycastTarget = false;
+      ui::FillTo(bar, 1.0f, 1.5f).SetLoops(tween::ENDLESS, tween::LoopMode::Yoyo);
+      ui::Fade(icon, 0.4f, 0.8f).SetLoops(tween::ENDLESS, tween::LoopMode::Yoyo);
       widgets += 5;
       if (i == 0) timer = &name;
     }
@@ -103,12 +108,15 @@ void BM_UiFrame(benchmark::State& state) {
   int tick = 0;
   for (auto _ : state) {
     screen.timer->text = "00:" + std::to_string(10 + tick++ % 50);
+    tween::Tweens::Advance(1.0f / 60.0f, 1.0f / 60.0f);
     frame.Draw(renderer, size);
     stats = renderer.Render();
     renderer.Present();
   }
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["widgets"] = frame.Layout().GraphicCount();
+  state.counters["tweens"] = static_cast<double>(tween::Tweens::ActiveCount());
+  tween::Tweens::Reset();
   scene::SceneLoop::Reset();
 }
 BENCHMARK(BM_UiFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3);

@@ -10,11 +10,12 @@
 //   ecs::BakerRegistry::Instance().Add<PlayerBaker>("PlayerAuthoring");  // and its bakers
 //   return gameHost.Run();
 //
-// Each frame: devices are read and the input routed to the UI, the scene objects and the entity
-// world update, tweens advance after LateUpdate and routines, then the world's transforms are
-// composed, trails advanced, the world's camera (a render::Camera singleton, when there is one)
-// becomes the renderer's, entities, the UI canvases and immediate-mode GUI drawn, a screenshot
-// saved if due, and the frame presented; then the sound is mixed.
+// Each frame: devices are read (and the UI routes what they say to its controls), the scene
+// objects and the entity world update, tweens advance after LateUpdate and routines, then the
+// world's transforms are composed, trails advanced, the world's camera (a render::Camera
+// singleton, when there is one) becomes the renderer's, entities, the UI canvases and
+// immediate-mode GUI drawn, a screenshot saved if due, and the frame presented; then the sound is
+// mixed.
 #include <filesystem>
 #include <memory>
 #include <optional>

@@ -170,7 +170,7 @@ SamplePanel BuildSamplePanel(render::SpriteRegistry& sprites) {
   healthRect.sizeDelta = {120.0f, 16.0f};
   ui::Canvas& world = health.AddComponent<ui::Canvas>();
   world.renderMode = ui::RenderMode::WorldSpace;
-  world.sortingLayerName = "UI";
+  world.sortingLayerName = "Unit";
   health.AddComponent<ui::Image>().color = float4(0.1f, 0.05f, 0.05f, 1.0f);
   AddFill(health, 2.0f, 0.7f, float4(0.85f, 0.15f, 0.2f, 1.0f));
   return sample;

@@ -43,7 +43,7 @@ class UiWindowTest : public UiTest {
     const float2 screen(540.0f, 960.0f);
     auto frame = [&](const std::string& png) {
       SDL_PumpEvents();
-      renderer.DrawTiled({sprites.Get("bg_grass_0"), float4x4(1.0f), float4(1.0f), render::SortingLayers::Default(), 0,
+      renderer.DrawTiled({sprites.Get("bg_grass_0"), float4x4(1.0f), float4(1.0f), render::SortingLayers::Named("Background"), 0,
                           false},
                          float2(12.0f, 21.0f));
       ui.Draw(renderer, screen, window.OutputScale());
