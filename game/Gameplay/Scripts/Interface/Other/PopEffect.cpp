@@ -4,6 +4,7 @@
 #include "engine/tween/SceneTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
 
 void PopEffect::OnEnable() {
   scene::GameObject& object = GetGameObject();
@@ -11,9 +12,8 @@ void PopEffect::OnEnable() {
   object.transform.localScale = float3(0.3f);
   tween::Scale(object, 1.2f, SECONDS).SetEase(tween::Ease::OutBack).SetTimeMode(tween::TimeMode::Real);
   if (ui::Image* image = object.GetComponent<ui::Image>()) {
-    scene::Ref<ui::Image> target(image);
     tween::Tweens::Kill(*image);
-    tween::Tweens::FromTo<float>(target, 1.0f, 0.0f, SECONDS, [target](float a) { target->color.a = a; })
-        .SetTimeMode(tween::TimeMode::Real);
+    image->color.a = 1.0f;
+    ui::Fade(*image, 0.0f, SECONDS).SetTimeMode(tween::TimeMode::Real);
   }
 }

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRegistry.h"
-#include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 
 namespace Widgets {
 
@@ -31,10 +31,10 @@ void SetShown(const scene::Ref<scene::GameObject>& object, bool shown) {
 }
 
 tween::TweenHandle FadeOut(ui::CanvasGroup& overlay, float seconds) {
-  scene::Ref<ui::CanvasGroup> target(overlay);
-  return tween::Tweens::FromTo<float>(target, 1.0f, 0.0f, seconds, [target](float a) { target->alpha = a; })
+  overlay.alpha = 1.0f;
+  return ui::Fade(overlay, 0.0f, seconds)
       .SetTimeMode(tween::TimeMode::Scaled)
-      .OnComplete([target] { SetShown(target, false); });
+      .OnComplete([target = scene::Ref<ui::CanvasGroup>(overlay)] { SetShown(target, false); });
 }
 
 void ShowOverlay(ui::CanvasGroup& overlay) {
@@ -43,14 +43,13 @@ void ShowOverlay(ui::CanvasGroup& overlay) {
 }
 
 tween::TweenHandle FillUp(ui::Image& bar, float seconds) {
-  scene::Ref<ui::Image> target(bar);
-  return tween::Tweens::FromTo<float>(target, 0.0f, 1.0f, seconds, [target](float f) { target->fillAmount = f; })
-      .SetTimeMode(tween::TimeMode::Scaled);
+  bar.fillAmount = 0.0f;
+  return ui::FillTo(bar, 1.0f, seconds).SetTimeMode(tween::TimeMode::Scaled);
 }
 
 tween::TweenHandle Blink(ui::Graphic& graphic, float from, float to, float seconds, tween::TimeMode mode) {
-  scene::Ref<ui::Graphic> target(graphic);
-  return tween::Tweens::FromTo<float>(target, from, to, seconds, [target](float a) { target->color.a = a; })
+  graphic.color.a = from;
+  return ui::Fade(graphic, to, seconds)
       .SetEase(tween::Ease::InOutSine)
       .SetLoops(tween::ENDLESS, tween::LoopMode::Yoyo)
       .SetTimeMode(mode);
