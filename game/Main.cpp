@@ -18,6 +18,8 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/host/GameHost.h"
+#include "engine/services/AdOverlay.h"
+#include "engine/services/ConsentOverlay.h"
 #include "engine/services/OutsideServices.h"
 #include "engine/settings/SharedSettings.h"
 
@@ -54,9 +56,13 @@ int main(int argc, char** argv) {
   core::Log::Info("Harvest Horde {} ({}, seed {})", APP_VERSION, config.headless ? "headless" : "windowed", seed);
   settings::OpenShared(config.prefDir.empty() ? settings::Settings::UserDataFolder(ORGANISATION, APPLICATION)
                                               : std::filesystem::path(config.prefDir));
-  // The outside services run as local stand-ins, recording beside the stored settings.
-  services::SetOutside(services::LocalServices(settings::Shared().FilePath().parent_path(),
-                                               ServiceSettings::RemoteConfigSource(), nullptr, nullptr));
+  // The outside services run as local stand-ins, recording beside the stored settings; with a
+  // window, their advertisements and consent form are drawn over the game.
+  const bool drawn = !config.headless;
+  services::SetOutside(services::LocalServices(
+      settings::Shared().FilePath().parent_path(), ServiceSettings::RemoteConfigSource(),
+      drawn ? std::make_shared<services::AdOverlay>() : nullptr,
+      drawn ? std::make_shared<services::ConsentOverlay>() : nullptr));
 
   try {
     RegisterScriptedPicks();  // before the host reads the script

@@ -46,7 +46,7 @@ class MediationAdsLocal final : public IMediationAds, private StandIn {
   Answering load = Answering::Succeed();
   Answering show = Answering::Succeed();
 
-  // What was asked, for tests and the run's report.
+  // What was asked, for tests.
   bool initialised = false;
   bool trackingNetwork = false;
   bool clientSideCallbacks = false;

@@ -376,6 +376,29 @@ TEST(ExecutableTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   EXPECT_TRUE(Mentions(run, "/no-such-folder/shot.png")) << run.output;
 }
 
+TEST(ExecutableTest, AScreenshotToAFullDiskFailsTheRunAndLeavesNoPartFile) {
+  if (support::WithDisplay({"true"}).empty()) GTEST_SKIP() << "no DISPLAY and no xvfb-run: cannot open a window";
+  const std::string disk = TempPath("full");
+  std::filesystem::create_directories(disk);
+  if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(errno) << "): needs root with CAP_SYS_ADMIN";
+  }
+  {
+    // A full disk: the picture can be opened but not written.
+    std::ofstream filler(disk + "/filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size())) filler.flush();
+  }
+  const Outcome run = RunGame({"--frames", "2", "--screenshot", disk + "/shot.png", "--pref-dir", TempPath("prefs")},
+                              SOFTWARE_WINDOW, true);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(disk)) left.push_back(entry.path().filename().string());
+  umount(disk.c_str());
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(Mentions(run, disk + "/shot.png")) << run.output;
+  EXPECT_EQ(left, (std::vector<std::string>{"filler"})) << "no picture, not even a part of one";
+}
+
 // The lines of `text` that hold any of `fragments`, in the order they came.
 std::vector<std::string> InOrder(const std::string& text, const std::vector<std::string>& fragments) {
   std::vector<std::string> found;
@@ -434,29 +457,6 @@ TEST(ExecutableTest, ServicesStartInOrderAndRemoteValuesComeFromTheSourceSetOrNo
                      R"({"userProperty":"level_reach","value":"0"})"
                      "\n");
   }
-}
-
-TEST(ExecutableTest, AScreenshotToAFullDiskFailsTheRunAndLeavesNoPartFile) {
-  if (support::WithDisplay({"true"}).empty()) GTEST_SKIP() << "no DISPLAY and no xvfb-run: cannot open a window";
-  const std::string disk = TempPath("full");
-  std::filesystem::create_directories(disk);
-  if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
-    GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(errno) << "): needs root with CAP_SYS_ADMIN";
-  }
-  {
-    // A full disk: the picture can be opened but not written.
-    std::ofstream filler(disk + "/filler", std::ios::binary);
-    const std::string block(4096, 'x');
-    while (filler.write(block.data(), block.size())) filler.flush();
-  }
-  const Outcome run = RunGame({"--frames", "2", "--screenshot", disk + "/shot.png", "--pref-dir", TempPath("prefs")},
-                              SOFTWARE_WINDOW, true);
-  std::vector<std::string> left;
-  for (const auto& entry : std::filesystem::directory_iterator(disk)) left.push_back(entry.path().filename().string());
-  umount(disk.c_str());
-  EXPECT_EQ(run.exitCode, 1) << run.output;
-  EXPECT_TRUE(Mentions(run, disk + "/shot.png")) << run.output;
-  EXPECT_EQ(left, (std::vector<std::string>{"filler"})) << "no picture, not even a part of one";
 }
 
 }  // namespace
