@@ -13,7 +13,6 @@
 #include "engine/physics/PhysicsBakers.h"
 #include "support/IgnoringBaker.h"
 
-
 class WeaponBaking : public testing::Test {
  protected:
   void SetUp() override {

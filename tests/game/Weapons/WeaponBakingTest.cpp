@@ -104,6 +104,8 @@ TEST_F(WeaponBakingTest, ABadTableFailsNamingTheFileAndTheField) {
       {holder("BananaBoomerangHolder", banana, Table(5, R"({ "damage": 1, "projectile": 1, "flySpeed": 60 })")), ""},
       {holder("LeafKunaiHolder", leaf, Table(5, R"({ "damage": 1, "projectile": 1, "addHit": 16 })")), "addHit"},
       {holder("LeafKunaiHolder", leaf, Table(6, R"({ "damage": 1, "projectile": 1, "addHit": 15 })")), ""},
+      {holder("LeafKunaiHolder", leaf, Table(5, R"({ "damage": 1, "projectile": 1, "addHit": 1, "pierce": 2 })")),
+       "pierce"},
       {holder("ForceField", "", Table(3, R"({ "damage": 1, "size": 1 })")), "skillData"},
       {holder("ForceField", "", Table(5, R"({ "damage": 1, "size": -1 })")), "size"},
   };

@@ -1,8 +1,14 @@
-// The weapons (the knife ring so far).
-//   Files    Authoring/Skill/*, Components/Knive*, Aspects/Knive*, Systems/Skill/*
-//   Systems  KniveHolderSystem  simulation group           writes the begin-simulation buffer
-//            KniveSystem        fixed step, after physics  writes the begin-simulation buffer
-//   Tests    tests/game/Weapons
+// The six weapons. All but the knife ring's systems start switched off; run control's picks
+// (Systems/Base/GameControlSystemSkills.cpp) switch them on.
+//   Files    Authoring/Skill/*, Components/ (the weapon's name, *SkillData, VolleyState,
+//            WeaponLevelData*), Aspects/ (the weapon's name, HolderAspect), Systems/Skill/*
+//   Systems  KniveHolderSystem            simulation group           begin-simulation buffer
+//            KniveSystem                  fixed step, after physics  begin-simulation buffer
+//            TomatoBombHolderSystem, CornRocketHolderSystem, BananaBoomerangHolderSystem,
+//            LeafKunaiHolderSystem        simulation group, main     begin-simulation buffer
+//            TomatoBombSystem, CornRocketSystem, BananaBoomerangSystem, ForceFieldSystem,
+//            LeafKunaiSystem              simulation group           end-simulation buffer
+//   Tests    tests/game/Weapons, tests/game/Run/WeaponPicksTest.cpp
 #include "Gameplay/Scripts/Systems/Skill/RegisterWeapons.h"
 
 #include "Gameplay/Scripts/Authoring/Skill/BananaBoomerangHolderAuthoring.h"
