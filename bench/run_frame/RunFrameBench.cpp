@@ -5,8 +5,11 @@
 // The physics step's own share is taken from a system observer on the world, so the systems
 // figure is the frame without it (playbacks and compose included) while contacts stay as played.
 // Nothing dies (huge health everywhere); orbs picked up and shots spent are replaced between the
-// timed frames, so the population holds steady. The ten-thousand crowd keeps the thousand's
-// starting density (a wider ring), so the ratio shows growth with the count, not with packing.
+// timed frames, so the population holds steady.
+//
+// The crowd comes as the game brings it: bursts at the game's spawn distances, walking in, until
+// the count is reached, then time to close in before the measured window. The crushed case
+// starts the whole crowd packed in a ring round the player instead, the worst pile physics meets.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include "GameSetup.h"
+#include "Gameplay/Scripts/Components/Aspects/GameControlAspect.h"
 #include "Gameplay/Scripts/Components/Aspects/PlayerAspect.h"
 #include "Gameplay/Scripts/Components/CountExpInMap.h"
 #include "Gameplay/Scripts/Components/DataHolder.h"
@@ -31,6 +35,7 @@
 #include "Gameplay/Scripts/Tags/Boss1Tag.h"
 #include "Gameplay/Scripts/Tags/Boss2Tag.h"
 #include "Gameplay/Scripts/Tags/EXPTag.h"
+#include "Gameplay/Scripts/Systems/Base/SpawnPoint.h"
 #include "Gameplay/Scripts/Tags/EnemyTag.h"
 #include "bench/support/Figures.h"
 #include "engine/ecs/ComposeTransforms.h"
@@ -48,7 +53,10 @@ namespace {
 constexpr int ORBS = 400;
 constexpr int SHOTS = 100;
 constexpr int BOSS_WARM_UP_FRAMES = 180;  // the bosses walk in and cast their first spirals and blades
-constexpr int CROWD_WARM_UP_FRAMES = 120;  // the crowd settles from its starting overlap
+constexpr int CROWD_WARM_UP_FRAMES = 120;  // the crushed crowd settles from its starting overlap
+constexpr int BURST_PERIOD_FRAMES = 30;
+constexpr int BURSTS_TO_FILL = 10;          // the crowd is complete after this many bursts
+constexpr int WALK_IN_FRAMES = 900;         // at the slowest walkers' pace, the spawn ring is 15 s away
 constexpr int MEASURED_FRAMES = 600;
 constexpr int MEASURED_FRAMES_10K = 60;
 constexpr float HUGE_HEALTH = 1.0e9f;
@@ -80,9 +88,11 @@ class StepClock final : public ecs::SystemObserver {
   std::map<std::string, double> totals;
 };
 
+enum class Arrival { WalkingIn, Crushed };
+
 class CrowdedRun {
  public:
-  explicit CrowdedRun(int enemies) {
+  CrowdedRun(int enemies, Arrival arrival) {
     world = ecs::SystemRegistry::Instance().CreateWorld("Default World");
     ecs::SceneLoader::LoadScene(*world, "Scenes/Chapter0");
     auto control = world->Query<GameControlProperties, DataHolder>();
@@ -91,26 +101,38 @@ class CrowdedRun {
     const DataHolder& templates = control.Singleton<DataHolder>();
     _shotTemplate = world->GetComponent<EnemyBasicProperties>(templates.LavaMonster).bullet;
 
-    // Same crowd density at any count: the ring widens with the square root of the count.
-    const float outer = std::sqrt(ENEMY_INNER * ENEMY_INNER + (ENEMY_OUTER_AT_1000 * ENEMY_OUTER_AT_1000 -
-                                                               ENEMY_INNER * ENEMY_INNER) *
-                                                                  static_cast<float>(enemies) / 1000.0f);
     SpawnBoss<Boss1Tag>(_properties.boss1, float3(4.0f, 3.0f, 0.0f));
     SpawnBoss<Boss2Tag>(_properties.boss2, float3(-4.0f, 3.0f, 0.0f));
     _orbs.resize(ORBS);
     _shots.resize(SHOTS);
     // The bosses' warm-up goes before the crowd, so it costs the same at any crowd size.
     WarmUp(BOSS_WARM_UP_FRAMES);
-    for (int i = 0; i < enemies; ++i) {
-      const ecs::Entity enemy = world->Instantiate(templates.EnemyTemplate(i % 10));
-      Place(enemy, PlayerPosition() + OnRing(i, enemies, ENEMY_INNER, outer));
+    if (arrival == Arrival::Crushed) {
+      // Same crowd density at any count: the ring widens with the square root of the count.
+      const float outer = std::sqrt(ENEMY_INNER * ENEMY_INNER + (ENEMY_OUTER_AT_1000 * ENEMY_OUTER_AT_1000 -
+                                                                 ENEMY_INNER * ENEMY_INNER) *
+                                                                    static_cast<float>(enemies) / 1000.0f);
+      for (int i = 0; i < enemies; ++i) {
+        const ecs::Entity enemy = world->Instantiate(templates.EnemyTemplate(i % 10));
+        Place(enemy, PlayerPosition() + OnRing(i, enemies, ENEMY_INNER, outer));
+      }
+      MakeEnemiesImmortal();
+      WarmUp(CROWD_WARM_UP_FRAMES);
+      return;
     }
-    // Those of the first burst too, which run control brought during the bosses' warm-up.
-    world->Query<UnitProperties, EnemyTag>().ForEach([](UnitProperties& unit, EnemyTag&) {
-      unit.maxHealth = HUGE_HEALTH;
-      unit.health = HUGE_HEALTH;
-    });
-    WarmUp(CROWD_WARM_UP_FRAMES);
+    // Run control's own waves count towards the crowd; the bursts bring the rest.
+    int spawned = static_cast<int>(world->Query<EnemyTag>().Count());
+    for (int burst = 0; spawned < enemies; ++burst) {
+      const int size = std::min(enemies - spawned, (enemies + BURSTS_TO_FILL - 1) / BURSTS_TO_FILL);
+      for (int i = 0; i < size; ++i, ++spawned) {
+        const ecs::Entity enemy = world->Instantiate(templates.EnemyTemplate(spawned % 10));
+        Place(enemy, SpawnPoint(PlayerPosition(), GameControlAspect::ENEMY_SPAWN_MIN_DISTANCE,
+                                GameControlAspect::ENEMY_SPAWN_MAX_DISTANCE));
+      }
+      MakeEnemiesImmortal();
+      WarmUp(BURST_PERIOD_FRAMES);
+    }
+    WarmUp(WALK_IN_FRAMES);
   }
 
   // Untimed: replaces spent orbs and shots and keeps the player standing.
@@ -151,6 +173,12 @@ class CrowdedRun {
       Frame();
     }
   }
+  void MakeEnemiesImmortal() {
+    world->Query<UnitProperties, EnemyTag>().ForEach([](UnitProperties& unit, EnemyTag&) {
+      unit.maxHealth = HUGE_HEALTH;
+      unit.health = HUGE_HEALTH;
+    });
+  }
   void Place(ecs::Entity e, float3 position) {
     world->GetComponent<ecs::LocalTransform>(e).position = position;
   }
@@ -181,16 +209,21 @@ std::map<std::string, FrameTimes>& Measured() {
 
 int AllCores() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
-std::string Key(int enemies, int threads) { return std::to_string(enemies) + "/" + std::to_string(threads); }
+std::string Key(Arrival arrival, int enemies, int threads) {
+  return std::string(arrival == Arrival::Crushed ? "crushed " : "") + std::to_string(enemies) + "/" +
+         std::to_string(threads);
+}
 
-void RunFrame(benchmark::State& state) {
+// Arguments: enemies, job threads (0: all cores).
+void MeasureFrames(benchmark::State& state, Arrival arrival) {
   const int enemies = static_cast<int>(state.range(0));
   const int threads = state.range(1) == 0 ? AllCores() : static_cast<int>(state.range(1));
   ecs::JobThreads::SetCount(threads);
-  CrowdedRun run(enemies);
+  CrowdedRun run(enemies, arrival);
   StepClock clock;
   run.world->SetSystemObserver(&clock);
-  FrameTimes& times = Measured()[Key(enemies, threads)];
+  const std::string key = Key(arrival, enemies, threads);
+  FrameTimes& times = Measured()[key];
   times = {};
   clock.recordTotals = true;
   for (auto _ : state) {
@@ -210,7 +243,7 @@ void RunFrame(benchmark::State& state) {
   state.counters["threads"] = threads;
 
   // Where the frame goes, for finding hot spots; not a headline.
-  std::printf("systems of %s, mean ms per frame:\n", Key(enemies, threads).c_str());
+  std::printf("systems of %s, mean ms per frame:\n", key.c_str());
   for (const auto& [name, total] : clock.totals) {
     const double ms = total * 1.0e3 / static_cast<double>(times.frame.size());
     if (ms >= 0.005) std::printf("  %8.3f  %s\n", ms, name.c_str());
@@ -218,7 +251,9 @@ void RunFrame(benchmark::State& state) {
   ecs::JobThreads::SetCount(0);
 }
 
-// Arguments: enemies, job threads (0: all cores).
+void RunFrame(benchmark::State& state) { MeasureFrames(state, Arrival::WalkingIn); }
+void RunFrameCrushed(benchmark::State& state) { MeasureFrames(state, Arrival::Crushed); }
+
 BENCHMARK(RunFrame)
     ->Args({1000, 0})
     ->Args({1000, 1})
@@ -226,6 +261,16 @@ BENCHMARK(RunFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(RunFrame)->Args({10000, 0})->Iterations(MEASURED_FRAMES_10K)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RunFrameCrushed)
+    ->Args({1000, 0})
+    ->Iterations(MEASURED_FRAMES)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(RunFrameCrushed)
+    ->Args({10000, 0})
+    ->Iterations(MEASURED_FRAMES_10K)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 double Median(std::vector<double> values) {
   if (values.empty()) return 0.0;
@@ -259,9 +304,11 @@ int main(int argc, char** argv) {
   render::SpriteRegistry::SetMain(nullptr);
 
   const auto& measured = Measured();
-  const auto all = measured.find(Key(1000, AllCores()));
-  const auto one = measured.find(Key(1000, 1));
-  const auto big = measured.find(Key(10000, AllCores()));
+  const auto all = measured.find(Key(Arrival::WalkingIn, 1000, AllCores()));
+  const auto one = measured.find(Key(Arrival::WalkingIn, 1000, 1));
+  const auto big = measured.find(Key(Arrival::WalkingIn, 10000, AllCores()));
+  const auto crushed = measured.find(Key(Arrival::Crushed, 1000, AllCores()));
+  const auto crushedBig = measured.find(Key(Arrival::Crushed, 10000, AllCores()));
   if (all != measured.end()) {
     bench::PrintFigure("run_frame_ms_median_all_cores", Median(all->second.frame) * 1.0e3, "ms", 3);
     bench::PrintFigure("run_frame_ms_worst_all_cores", Worst(all->second.frame) * 1.0e3, "ms", 3);
@@ -275,6 +322,10 @@ int main(int argc, char** argv) {
     bench::PrintFigure("run_frame_10k_over_1k_ratio", Median(big->second.frame) / Median(all->second.frame), "x");
     bench::PrintFigure("run_frame_systems_10k_over_1k_ratio",
                        Median(WithoutPhysics(big->second)) / Median(WithoutPhysics(all->second)), "x");
+  }
+  if (crushed != measured.end() && crushedBig != measured.end()) {
+    bench::PrintFigure("run_frame_crushed_10k_over_1k_ratio",
+                       Median(crushedBig->second.frame) / Median(crushed->second.frame), "x");
   }
   return 0;
 }
