@@ -54,6 +54,8 @@ GameHost::GameHost(const core::AppConfig& config, HostPaths paths, HostLook look
   render::SpriteRegistry::SetMain(_sprites.get());
   _fonts = std::make_unique<render::FontLibrary>(_paths.fontFile, _textures);
   _renderer = std::make_unique<render::Renderer>(*_backend, _textures, _fonts.get());
+  // Headless, nothing is shown or saved; a test may turn drawing on to count what would be.
+  _renderer->SetDrawing(!_config.headless);
   _audio = std::make_unique<audio::AudioSystem>(_config.headless ? audio::AudioDeviceKind::Null
                                                                  : audio::AudioDeviceKind::Sdl,
                                                 _paths.dataFolder / "Audio");
@@ -143,9 +145,12 @@ void GameHost::Present() {
   ecs::ComposeTransforms(world);
   render::AdvanceTrails(world, core::Time::DeltaTime());
   if (const auto* camera = world.TryGetSingleton<render::Camera>()) _renderer->MainCamera() = *camera;
-  render::SceneSprite::DrawAll(*_renderer);
-  render::DrawEntities(world, *_renderer);
+  if (_renderer->IsDrawing()) {
+    render::SceneSprite::DrawAll(*_renderer);
+    render::DrawEntities(world, *_renderer);
+  }
   scene::SceneLoop::GUI();
+  if (!_renderer->IsDrawing()) return;
   _renderer->Render();
   ++_framesDrawn;
   SaveScreenshotIfDue();

@@ -94,6 +94,7 @@ TEST_F(GameHostTest, AHeadlessRunUpdatesTheWorldAndDrawsItsEntities) {
   const ecs::Entity prefab = world.Instantiate(player);
   world.AddComponent(prefab, ecs::Prefab{});
   world.Singleton<render::Camera>().position = float3(3.0f, 4.0f, -10.0f);
+  gameHost.Renderer().SetDrawing(true);
 
   EXPECT_EQ(gameHost.Run(), 0);
 
@@ -105,6 +106,21 @@ TEST_F(GameHostTest, AHeadlessRunUpdatesTheWorldAndDrawsItsEntities) {
   EXPECT_EQ(gameHost.Renderer().MainCamera().position, float3(3.0f, 4.0f, -10.0f)) << "drawn through the world's camera";
   EXPECT_FALSE(gameHost.Audio().HasSound());
   EXPECT_EQ(gameHost.Events(), nullptr);
+}
+
+TEST_F(GameHostTest, AHeadlessRunNobodyWatchesAsksTheNullBackendForNothing) {
+  host::GameHost gameHost(Headless(3), Paths());
+  ecs::World& world = ecs::DefaultWorld::Get();
+  const ecs::Entity player = world.CreateEntity();
+  world.AddComponent(player, ecs::LocalTransform{});
+  world.AddComponent(player, render::SpriteRenderer{.sprite = gameHost.Sprites().Get("player_idle_0")});
+
+  EXPECT_EQ(gameHost.Run(), 0);
+
+  ASSERT_NE(gameHost.NullDrawing(), nullptr);
+  EXPECT_EQ(gameHost.NullDrawing()->Total().frames, 0);
+  EXPECT_EQ(gameHost.NullDrawing()->Total().items, 0);
+  EXPECT_TRUE(world.HasComponent<ecs::LocalToWorld>(player)) << "transforms are still composed for the game";
 }
 
 TEST_F(GameHostTest, ShutdownDisposesTheWorldAndForgetsTheHost) {
