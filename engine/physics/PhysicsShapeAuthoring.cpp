@@ -53,13 +53,15 @@ uint32_t ReadLayers(const core::DataReader& field) {
 }  // namespace
 
 PhysicsShapeAuthoring PhysicsShapeAuthoring::Read(const core::DataReader& data) {
-  data.RejectUnknownFields({"circle", "box", "capsule", "offset", "response", "belongsTo", "collidesWith", "groupIndex"});
+  data.RejectUnknownFields({"circle", "box", "capsule", "offset", "response", "belongsTo", "collidesWith", "groupIndex",
+                             "raiseEventsWith"});
   PhysicsCollider collider = ReadShape(data);
   collider.offset = float2(data.Float3("offset", float3(0.0f)));
   if (data.Has("response")) collider.response = ReadResponse(data["response"]);
   if (data.Has("belongsTo")) collider.filter.belongsTo = ReadLayers(data["belongsTo"]);
   if (data.Has("collidesWith")) collider.filter.collidesWith = ReadLayers(data["collidesWith"]);
   collider.filter.groupIndex = data.Int("groupIndex", 0);
+  if (data.Has("raiseEventsWith")) collider.raiseEventsWith = ReadLayers(data["raiseEventsWith"]);
   return PhysicsShapeAuthoring{collider};
 }
 
