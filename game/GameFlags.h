@@ -7,11 +7,12 @@
 struct GameFlags {
   static constexpr std::string_view SYNOPSIS = " [--scene NAME] [--report]";
   static constexpr std::string_view HELP =
-      "  --scene NAME       entity scene of the run, e.g. Scenes/Chapter0\n"
+      "  --scene NAME       entity scene of the run: a name under data/ (Scenes/Chapter0)\n"
+      "                     or the path of a scene file (/tmp/Mine.json)\n"
       "  --report           print the run's events as JSON lines; end with its outcome\n";
 
-  // Entity scene of the run, a path under the data folder ("Scenes/Chapter0"); empty means the
-  // stored chapter's.
+  // Entity scene of the run, a name under the data folder ("Scenes/Chapter0") or the path of a
+  // scene file ending in ".json"; empty means the stored chapter's.
   std::string scene;
   // The run's events as JSON lines on standard output; the run ends with its outcome.
   bool report = false;

@@ -1,12 +1,9 @@
 #pragma once
 // A sound recipe that cannot be used; the message names the file and the field.
-#include <stdexcept>
+#include "engine/core/DataFile.h"
 
 namespace audio {
 
-class RecipeError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using RecipeError = core::DataError;
 
 }  // namespace audio

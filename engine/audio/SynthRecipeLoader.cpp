@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -13,92 +11,24 @@
 namespace audio {
 namespace {
 
-using nlohmann::json;
+using core::DataReader;
 
-// Reads the fields of one JSON object, knowing where it sits in the file for the messages.
-class Fields {
- public:
-  Fields(const json& object, std::string_view file, std::string path,
-         std::initializer_list<std::string_view> known)
-      : _object(object), _file(file), _path(std::move(path)) {
-    if (!object.is_object()) Fail(_path, "must be an object");
-    for (const auto& [key, value] : object.items()) {
-      if (std::find(known.begin(), known.end(), key) == known.end()) {
-        Fail(Path(key), "unknown field");
-      }
-    }
-  }
-
-  bool Has(std::string_view key) const { return _object.contains(key); }
-
-  float Number(std::string_view key, float fallback, float min, float max) const {
-    if (!Has(key)) return fallback;
-    const json& value = _object.at(key);
-    if (!value.is_number()) Fail(Path(key), "must be a number");
-    const float number = value.get<float>();
-    if (!(number >= min && number <= max)) {
-      Fail(Path(key), fmt::format("must be from {} to {}, not {}", min, max, number));
-    }
-    return number;
-  }
-
-  float RequiredNumber(std::string_view key, float min, float max) const {
-    if (!Has(key)) Fail(Path(key), "is missing");
-    return Number(key, 0.0f, min, max);
-  }
-
-  bool Bool(std::string_view key, bool fallback) const {
-    if (!Has(key)) return fallback;
-    if (!_object.at(key).is_boolean()) Fail(Path(key), "must be true or false");
-    return _object.at(key).get<bool>();
-  }
-
-  std::string String(std::string_view key) const {
-    if (!Has(key)) Fail(Path(key), "is missing");
-    if (!_object.at(key).is_string()) Fail(Path(key), "must be a string");
-    return _object.at(key).get<std::string>();
-  }
-
-  const json& Array(std::string_view key) const {
-    if (!Has(key)) Fail(Path(key), "is missing");
-    if (!_object.at(key).is_array()) Fail(Path(key), "must be an array");
-    return _object.at(key);
-  }
-
-  const json& Object(std::string_view key) const { return _object.at(key); }
-
-  std::string Path(std::string_view key) const {
-    return _path.empty() ? std::string(key) : fmt::format("{}.{}", _path, key);
-  }
-
-  [[noreturn]] void Fail(std::string_view field, std::string_view problem) const {
-    throw RecipeError(fmt::format("{}: {}: {}", _file, field, problem));
-  }
-
- private:
-  const json& _object;
-  std::string_view _file;
-  std::string _path;
-};
-
-Wave ParseWave(const Fields& fields) {
-  const std::string name = fields.String("wave");
+Wave ParseWave(const DataReader& field) {
+  const std::string name = field.AsString();
   if (name == "square") return Wave::Square;
   if (name == "saw") return Wave::Saw;
   if (name == "triangle") return Wave::Triangle;
   if (name == "sine") return Wave::Sine;
   if (name == "noise") return Wave::Noise;
-  fields.Fail(fields.Path("wave"),
-              fmt::format("unknown wave '{}' (square, saw, triangle, sine, noise)", name));
+  field.Fail(fmt::format("unknown wave '{}' (square, saw, triangle, sine, noise)", name));
 }
 
-Envelope ParseEnvelope(const json& object, std::string_view file, std::string path) {
-  const Fields fields(object, file, std::move(path), {"attack", "decay", "sustain", "release"});
+Envelope ParseEnvelope(const DataReader& fields) {
   Envelope envelope;
-  envelope.attack = fields.Number("attack", envelope.attack, 0.0f, 10.0f);
-  envelope.decay = fields.Number("decay", envelope.decay, 0.0f, 10.0f);
-  envelope.sustain = fields.Number("sustain", envelope.sustain, 0.0f, 1.0f);
-  envelope.release = fields.Number("release", envelope.release, 0.0f, 10.0f);
+  envelope.attack = fields.FloatInRange("attack", 0.0f, 10.0f, envelope.attack);
+  envelope.decay = fields.FloatInRange("decay", 0.0f, 10.0f, envelope.decay);
+  envelope.sustain = fields.FloatInRange("sustain", 0.0f, 1.0f, envelope.sustain);
+  envelope.release = fields.FloatInRange("release", 0.0f, 10.0f, envelope.release);
   return envelope;
 }
 
@@ -120,9 +50,10 @@ std::optional<int> MidiNote(std::string_view token) {
   return 12 * (octave + 1) + semitone;
 }
 
-std::vector<SynthNote> ParseSequence(const Fields& fields, float start, float& end) {
-  const std::string text = fields.String("notes");
-  const float step = fields.RequiredNumber("step", 0.001f, 10.0f);
+std::vector<SynthNote> ParseSequence(const DataReader& fields, float start, float& end) {
+  const DataReader field = fields["notes"];
+  const std::string text = field.AsString();
+  const float step = fields.FloatInRange("step", 0.001f, 10.0f);
   std::vector<SynthNote> notes;
   bool holding = false;  // whether "-" extends the last note or a rest
   int position = 0;
@@ -135,39 +66,38 @@ std::vector<SynthNote> ParseSequence(const Fields& fields, float start, float& e
       holding = false;
     } else {
       const auto midi = MidiNote(token);
-      if (!midi) fields.Fail(fields.Path("notes"), fmt::format("unknown note '{}'", token));
+      if (!midi) field.Fail(fmt::format("unknown note '{}'", token));
       const float frequency = 440.0f * std::exp2(static_cast<float>(*midi - 69) / 12.0f);
       notes.push_back({frequency, start + static_cast<float>(position) * step, step});
       holding = true;
     }
-    ++position;
+    // Checked per step, so a long line of notes stops before it is all held in memory.
+    if (start + static_cast<float>(++position) * step > SynthRecipeLoader::MAX_CLIP_SECONDS) {
+      field.Fail(fmt::format("the notes last longer than the {} s a clip may last", SynthRecipeLoader::MAX_CLIP_SECONDS));
+    }
   }
-  if (notes.empty()) fields.Fail(fields.Path("notes"), "holds no notes");
+  if (notes.empty()) field.Fail("holds no notes");
   end = start + static_cast<float>(position) * step;
   return notes;
 }
 
-SynthVoice ParseVoice(const json& object, std::string_view file, std::string path) {
-  const Fields fields(object, file, std::move(path),
-                      {"wave", "volume", "duty", "slide", "lowpass", "envelope", "start",
-                       "frequency", "length", "notes", "step"});
+SynthVoice ParseVoice(const DataReader& fields) {
   SynthVoice voice;
-  voice.wave = ParseWave(fields);
-  voice.volume = fields.Number("volume", voice.volume, 0.0f, 1.0f);
-  voice.duty = fields.Number("duty", voice.duty, 0.01f, 0.99f);
-  voice.slide = fields.Number("slide", voice.slide, -96.0f, 96.0f);
-  voice.lowpass = fields.Has("lowpass") ? fields.Number("lowpass", 0.0f, 20.0f, 24000.0f) : 0.0f;
-  if (fields.Has("envelope")) {
-    voice.envelope = ParseEnvelope(fields.Object("envelope"), file, fields.Path("envelope"));
-  }
-  const float start = fields.Number("start", 0.0f, 0.0f, 600.0f);
+  voice.wave = ParseWave(fields["wave"]);
+  voice.volume = fields.FloatInRange("volume", 0.0f, 1.0f, voice.volume);
+  voice.duty = fields.FloatInRange("duty", 0.01f, 0.99f, voice.duty);
+  voice.slide = fields.FloatInRange("slide", -96.0f, 96.0f, voice.slide);
+  voice.lowpass = fields.FloatInRange("lowpass", 20.0f, 24000.0f, 0.0f);
+  if (fields.Has("envelope")) voice.envelope = ParseEnvelope(fields["envelope"]);
+  const float start = fields.FloatInRange("start", 0.0f, SynthRecipeLoader::MAX_CLIP_SECONDS, 0.0f);
   const bool tone = fields.Has("frequency");
   if (tone == fields.Has("notes")) {
-    fields.Fail(fields.Path("frequency"), "a voice needs either \"frequency\" or \"notes\"");
+    fields.Fail("a voice needs either \"frequency\" or \"notes\"");
   }
   if (tone) {
-    const float frequency = fields.RequiredNumber("frequency", 1.0f, 24000.0f);
-    const float length = fields.RequiredNumber("length", 0.001f, 600.0f);
+    const float frequency = fields.FloatInRange("frequency", 1.0f, 24000.0f);
+    const float length =
+        fields.FloatInRange("length", 0.001f, SynthRecipeLoader::MAX_CLIP_SECONDS - start);
     voice.notes.push_back({frequency, start, length});
     voice.end = start + length;
   } else {
@@ -179,31 +109,22 @@ SynthVoice ParseVoice(const json& object, std::string_view file, std::string pat
 }  // namespace
 
 SynthRecipe SynthRecipeLoader::Parse(std::string_view text, std::string_view fileName) {
-  json document;
-  try {
-    document = json::parse(text);
-  } catch (const json::parse_error& e) {
-    throw RecipeError(fmt::format("{}: not valid JSON: {}", fileName, e.what()));
-  }
-  const Fields fields(document, fileName, "", {"volume", "loop", "duration", "voices"});
-  SynthRecipe recipe;
-  recipe.volume = fields.Number("volume", recipe.volume, 0.0f, 1.0f);
-  recipe.loop = fields.Bool("loop", recipe.loop);
-  recipe.duration = fields.Number("duration", recipe.duration, 0.001f, 600.0f);
-  const json& voices = fields.Array("voices");
-  if (voices.empty()) fields.Fail("voices", "holds no voices");
-  for (size_t i = 0; i < voices.size(); ++i) {
-    recipe.voices.push_back(ParseVoice(voices[i], fileName, fmt::format("voices[{}]", i)));
-  }
-  return recipe;
+  return Read(DataReader::FromText(text, std::string(fileName)));
 }
 
-SynthRecipe SynthRecipeLoader::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw RecipeError(fmt::format("{}: cannot be read", file.string()));
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string());
+SynthRecipe SynthRecipeLoader::Load(const std::filesystem::path& file) { return Read(DataReader::FromFile(file)); }
+
+SynthRecipe SynthRecipeLoader::Read(const DataReader& fields) {
+  SynthRecipe recipe;
+  recipe.volume = fields.FloatInRange("volume", 0.0f, 1.0f, recipe.volume);
+  recipe.loop = fields.Bool("loop", recipe.loop);
+  recipe.duration = fields.FloatInRange("duration", 0.001f, MAX_CLIP_SECONDS, recipe.duration);
+  const DataReader voices = fields["voices"];
+  if (voices.IsArray() && voices.Size() == 0) voices.Fail("holds no voices");
+  if (voices.IsArray() && voices.Size() > MAX_VOICES) voices.Fail(fmt::format("more than {} voices", MAX_VOICES));
+  for (const DataReader& voice : voices.Elements()) recipe.voices.push_back(ParseVoice(voice));
+  fields.RejectUnreadFields();
+  return recipe;
 }
 
 }  // namespace audio

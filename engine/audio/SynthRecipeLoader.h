@@ -1,7 +1,8 @@
 #pragma once
 // Sound recipes: one JSON file per clip in data/Audio, the clip named after the file
 // ("hit.json" makes "hit"). Every field but "voices" and each voice's "wave" may be left out;
-// unknown fields are errors, so a misspelt field never goes silently unused.
+// unknown fields are errors, so a misspelt field never goes silently unused. A clip lasts at most
+// MAX_CLIP_SECONDS and sums at most MAX_VOICES voices, so a few bytes cannot ask for hours of sound.
 //
 //   {
 //     "volume": 0.8,        gain of the whole clip, 0..1 (default 1)
@@ -26,19 +27,27 @@
 //       }
 //     ]
 //   }
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 
 #include "engine/audio/RecipeError.h"
 #include "engine/audio/SynthRecipe.h"
+#include "engine/core/DataReader.h"
 
 namespace audio {
 
 class SynthRecipeLoader {
  public:
+  static constexpr float MAX_CLIP_SECONDS = 120.0f;
+  static constexpr std::size_t MAX_VOICES = 16;
+
   // Throw RecipeError naming the file and the field.
   static SynthRecipe Load(const std::filesystem::path& file);
   static SynthRecipe Parse(std::string_view text, std::string_view fileName);
+
+ private:
+  static SynthRecipe Read(const core::DataReader& fields);
 };
 
 }  // namespace audio

@@ -1,53 +1,94 @@
 #include "engine/core/DataReader.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
-#include <fstream>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <new>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <unordered_set>
 
 namespace core {
 
-DataReader::DataReader(std::shared_ptr<const Json> root, const Json* node, std::shared_ptr<const std::string> file,
-                       std::string path)
-    : _root(std::move(root)), _node(node), _file(std::move(file)), _path(std::move(path)) {}
+struct DataReader::Document {
+  Json root;
+  std::string file;
+  // Values reached through a key; RejectUnreadFields looks for the others.
+  std::unordered_set<const Json*> read;
+};
 
-DataReader DataReader::FromText(std::string_view text, std::string fileName) {
-  auto file = std::make_shared<const std::string>(std::move(fileName));
-  try {
-    auto root = std::make_shared<const Json>(Json::parse(text));
-    const Json* node = root.get();
-    return DataReader(std::move(root), node, std::move(file), "");
-  } catch (const nlohmann::json::parse_error& e) {
-    throw DataError(fmt::format("{}: not valid JSON: {}", *file, e.what()));
+DataReader::DataReader(std::shared_ptr<Document> document, const Json* node, std::string path)
+    : _document(std::move(document)), _node(node), _path(std::move(path)) {}
+
+void DataReader::RejectDeepNesting(std::string_view text, std::string_view fileName) {
+  int depth = 0;
+  int line = 1;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\n') ++line;
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > MAX_DEPTH) throw DataError(fmt::format("{}: line {}: nested deeper than {} levels", fileName, line, MAX_DEPTH));
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
   }
 }
 
-DataReader DataReader::FromFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw DataError(fmt::format("{}: cannot be read", file.string()));
-  std::ostringstream text;
-  text << in.rdbuf();
-  return FromText(text.str(), file.string());
+DataReader DataReader::FromText(std::string_view text, std::string fileName) {
+  RejectDeepNesting(text, fileName);
+  auto document = std::make_shared<Document>();
+  document->file = std::move(fileName);
+  try {
+    document->root = Json::parse(text);
+  } catch (const nlohmann::json::exception& e) {
+    throw DataError(fmt::format("{}: not valid JSON: {}", document->file, e.what()));
+  } catch (const std::bad_alloc&) {
+    throw DataError(fmt::format("{}: too large to hold in memory", document->file));
+  }
+  const Json* root = &document->root;
+  return DataReader(std::move(document), root, "");
 }
 
-DataReader DataReader::Child(const Json* node, std::string path) const { return DataReader(_root, node, _file, std::move(path)); }
+DataReader DataReader::FromFile(const std::filesystem::path& file) { return FromText(ReadDataFile(file), file.string()); }
 
-void DataReader::RejectUnknownFields(std::initializer_list<std::string_view> known) const {
-  if (!IsObject()) Fail("expected an object");
-  for (const std::string& key : Keys()) {
-    if (std::find(known.begin(), known.end(), key) == known.end()) (*this)[key].Fail("unknown field " + key);
+const std::string& DataReader::File() const { return _document->file; }
+
+DataReader DataReader::Child(const Json* node, std::string path) const { return DataReader(_document, node, std::move(path)); }
+
+std::string DataReader::PathOf(std::string_view key) const {
+  return _path.empty() ? std::string(key) : fmt::format("{}.{}", _path, key);
+}
+
+void DataReader::RejectUnreadFields() const {
+  if (_node->is_object()) {
+    for (auto it = _node->begin(); it != _node->end(); ++it) {
+      const DataReader child = Child(&*it, PathOf(it.key()));
+      if (!_document->read.contains(&*it)) child.Fail("unknown field " + it.key());
+      child.RejectUnreadFields();
+    }
+  } else if (_node->is_array()) {
+    for (const DataReader& element : Elements()) element.RejectUnreadFields();
   }
 }
 
 void DataReader::Fail(std::string_view message) const {
-  throw DataError(fmt::format("{}: {}: {}", *_file, _path.empty() ? "(top)" : _path, message));
+  throw DataError(fmt::format("{}: {}: {}", _document->file, _path.empty() ? "(top)" : _path, message));
 }
 
 bool DataReader::IsObject() const { return _node->is_object(); }
 bool DataReader::IsArray() const { return _node->is_array(); }
+bool DataReader::IsString() const { return _node->is_string(); }
 
 bool DataReader::Has(std::string_view key) const { return _node->is_object() && _node->contains(key); }
 
@@ -59,16 +100,17 @@ std::vector<std::string> DataReader::Keys() const {
 }
 
 DataReader DataReader::operator[](std::string_view key) const {
-  const std::string path = _path.empty() ? std::string(key) : fmt::format("{}.{}", _path, key);
   if (!_node->is_object()) Fail("expected an object");
   const auto it = _node->find(key);
-  if (it == _node->end()) Child(_node, path).Fail("missing");
-  return Child(&*it, path);
+  if (it == _node->end()) Child(_node, PathOf(key)).Fail("missing");
+  _document->read.insert(&*it);
+  return Child(&*it, PathOf(key));
 }
 
 std::vector<DataReader> DataReader::Elements() const {
   if (!_node->is_array()) Fail("expected an array");
   std::vector<DataReader> elements;
+  elements.reserve(_node->size());
   for (size_t i = 0; i < _node->size(); ++i) elements.push_back(Child(&(*_node)[i], fmt::format("{}[{}]", _path, i)));
   return elements;
 }
@@ -80,12 +122,24 @@ size_t DataReader::Size() const {
 
 float DataReader::AsFloat() const {
   if (!_node->is_number()) Fail("expected a number");
-  return _node->get<float>();
+  const double value = _node->get<double>();
+  if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(FLT_MAX)) Fail(fmt::format("{} is beyond float range", value));
+  return static_cast<float>(value);
 }
 
 int DataReader::AsInt() const {
   if (!_node->is_number_integer()) Fail("expected an integer");
-  return _node->get<int>();
+  // Unsigned values above INT64_MAX are kept apart by the library; either way, check before narrowing.
+  if (_node->is_number_unsigned()) {
+    const auto value = _node->get<std::uint64_t>();
+    if (value > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) Fail(fmt::format("{} is beyond int range", value));
+    return static_cast<int>(value);
+  }
+  const auto value = _node->get<std::int64_t>();
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+    Fail(fmt::format("{} is beyond int range", value));
+  }
+  return static_cast<int>(value);
 }
 
 bool DataReader::AsBool() const {

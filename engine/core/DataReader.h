@@ -1,49 +1,58 @@
 #pragma once
 // Read-only view of a JSON data file that knows where it is: every failure names the file
 // and the field ("data/Scenes/Chapter0.json: objects[2].PlayerAuthoring.maxHealth: ...").
-// Copies share the parsed document.
+// Copies share the parsed document and the record of which fields were read, so once a loader
+// is done, RejectUnreadFields finds every key no one asked for: a misspelt key fails the load
+// instead of leaving a default in place.
+//
+// The rule every loader inherits: files bounded in size (DataFile.h), nesting bounded in depth
+// before the parser can recurse, integers range-checked before they are narrowed, floats finite
+// and within float range, and every failure of the JSON library turned into a DataError.
+// A document is read by one thread at a time.
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
 #include <filesystem>
-#include <initializer_list>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/DataFile.h"
 #include "engine/math/Math.h"
 
 namespace core {
 
-class DataError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 class DataReader {
  public:
+  // Game data nests a handful of levels; a document deeper than this is refused before parsing.
+  static constexpr int MAX_DEPTH = 48;
+
   // Throws DataError when the file cannot be read or is not valid JSON.
   static DataReader FromFile(const std::filesystem::path& file);
   static DataReader FromText(std::string_view text, std::string fileName);
+  // Throws DataError naming the file and line where JSON text nests deeper than MAX_DEPTH.
+  static void RejectDeepNesting(std::string_view text, std::string_view fileName);
 
-  const std::string& File() const { return *_file; }
+  const std::string& File() const;
   // Where this node sits in the document, like "objects[2].PlayerAuthoring".
   const std::string& Path() const { return _path; }
 
   bool IsObject() const;
   bool IsArray() const;
+  bool IsString() const;
   bool Has(std::string_view key) const;
   // Object keys in file order.
   std::vector<std::string> Keys() const;
-  // Throws when the key is missing.
+  // Throws when the key is missing; marks the key read.
   DataReader operator[](std::string_view key) const;
   // Array elements (an error unless this is an array).
   std::vector<DataReader> Elements() const;
   size_t Size() const;
 
+  // Finite and within float range.
   float AsFloat() const;
+  // A whole number within int range.
   int AsInt() const;
   bool AsBool() const;
   std::string AsString() const;
@@ -69,24 +78,30 @@ class DataReader {
   // A required number within [min, max].
   float FloatInRange(std::string_view key, float min, float max) const;
   int IntInRange(std::string_view key, int min, int max) const;
+  // An optional number within [min, max]; the fallback when missing.
+  float FloatInRange(std::string_view key, float min, float max, float fallback) const {
+    return Has(key) ? FloatInRange(key, min, max) : fallback;
+  }
+  int IntInRange(std::string_view key, int min, int max, int fallback) const {
+    return Has(key) ? IntInRange(key, min, max) : fallback;
+  }
 
-  // Fails on the first key of this object that is not in `known`: a misspelt key would
-  // otherwise be ignored without a word.
-  void RejectUnknownFields(std::initializer_list<std::string_view> known) const;
+  // Fails on the first key, in this node or anywhere below it, that was never read.
+  void RejectUnreadFields() const;
 
   // Throws DataError naming the file and this node.
   [[noreturn]] void Fail(std::string_view message) const;
 
  private:
   using Json = nlohmann::ordered_json;
+  struct Document;
 
-  DataReader(std::shared_ptr<const Json> root, const Json* node, std::shared_ptr<const std::string> file,
-             std::string path);
+  DataReader(std::shared_ptr<Document> document, const Json* node, std::string path);
   DataReader Child(const Json* node, std::string path) const;
+  std::string PathOf(std::string_view key) const;
 
-  std::shared_ptr<const Json> _root;
+  std::shared_ptr<Document> _document;
   const Json* _node;
-  std::shared_ptr<const std::string> _file;
   std::string _path;
 };
 

@@ -31,6 +31,7 @@ Entity BakeContext::BakeObject(const core::DataReader& object) {
   _current = CreateAdditionalEntity();
   _objectPath = object.File() + ": " + (object.Path().empty() ? "(top)" : object.Path());
 
+  object.String("name", "");  // for people reading the file; read so that it is checked
   LocalTransform transform;
   transform.position = object.Float3("position", float3(0.0f));
   if (object.Has("rotation")) transform.rotation = object["rotation"].AsQuaternion();
@@ -66,7 +67,8 @@ Entity BakeContext::GetTemplate(const core::DataReader& field) {
   const std::string path = field.AsString();
   if (const auto it = _templates.find(path); it != _templates.end()) return it->second;
   const std::filesystem::path file = _dataFolder / (path + ".json");
-  if (!std::filesystem::exists(file)) field.Fail("no template " + path + " (" + file.string() + ")");
+  std::error_code error;  // a path too long for the file system is no template either
+  if (!std::filesystem::is_regular_file(file, error)) field.Fail("no template " + path + " (" + file.string() + ")");
   return BakeTemplate(path, ReadTemplateFile(path));
 }
 

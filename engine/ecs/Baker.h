@@ -1,7 +1,8 @@
 #pragma once
 // Bakers turn an authoring component of a scene object into entity data. An authoring type is
 // a plain struct with `static TAuthoring Read(const core::DataReader&)`; its baker is
-// registered under the key the scene files use for it:
+// registered under the key the scene files use for it. A key of the authoring data that neither
+// Read nor Bake looked at fails the load, so Read needs no list of the keys it knows:
 //
 //   struct PlayerAuthoring { float maxHealth; static PlayerAuthoring Read(const core::DataReader& d); };
 //   class PlayerBaker final : public ecs::Baker<PlayerAuthoring> {
@@ -31,6 +32,7 @@ class Baker : public BakerBase {
  private:
   void BakeFrom(const core::DataReader& data, BakeContext& context) const final {
     Bake(TAuthoring::Read(data), context);
+    data.RejectUnreadFields();
   }
 };
 

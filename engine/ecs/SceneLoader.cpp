@@ -28,8 +28,16 @@ std::map<std::string, SceneLoader::SceneCheck>& Checks() {
   return checks;
 }
 
-core::DataReader ReadScene(const std::filesystem::path& folder, const std::string& name) {
-  return core::DataReader::FromFile(folder / (name + ".json"));
+// Runs on the loading thread too: whatever goes wrong reaches the main thread as a data error
+// naming the file.
+core::DataReader ReadScene(const std::filesystem::path& file) {
+  try {
+    return core::DataReader::FromFile(file);
+  } catch (const core::DataError&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw core::DataError(file.string() + ": cannot be loaded: " + e.what());
+  }
 }
 
 void Bake(World& world, const core::DataReader& document) {
@@ -37,6 +45,13 @@ void Bake(World& world, const core::DataReader& document) {
   BakeContext context(world, Folder());
   try {
     for (const core::DataReader& object : document["objects"].Elements()) context.BakeObject(object);
+  } catch (const core::DataError&) {
+    context.RollBack();
+    throw;
+  } catch (const std::exception& e) {
+    // Whatever else a baker meets is still this file's fault as far as the player can tell.
+    context.RollBack();
+    throw core::DataError(document.File() + ": cannot be baked: " + e.what());
   } catch (...) {
     context.RollBack();
     throw;
@@ -49,12 +64,17 @@ void SceneLoader::SetDataFolder(std::filesystem::path folder) { Folder() = std::
 
 const std::filesystem::path& SceneLoader::DataFolder() { return Folder(); }
 
+std::filesystem::path SceneLoader::SceneFile(const std::string& name) {
+  if (name.ends_with(".json")) return name;
+  return Folder() / (name + ".json");
+}
+
 void SceneLoader::AddSceneCheck(const std::string& name, SceneCheck check) { Checks()[name] = std::move(check); }
 
 void SceneLoader::ClearSceneChecks() { Checks().clear(); }
 
 Entity SceneLoader::LoadScene(World& world, const std::string& name) {
-  Bake(world, ReadScene(Folder(), name));
+  Bake(world, ReadScene(SceneFile(name)));
   const Entity scene = world.CreateEntity();
   world.AddComponent(scene, SceneState{name, true, false, ""});
   return scene;
@@ -64,8 +84,14 @@ Entity SceneLoader::LoadSceneAsync(World& world, const std::string& name) {
   if (world.TryGetExistingSystem<SceneLoadingSystem>() == nullptr) world.AddSystem<SceneLoadingSystem>();
   const Entity scene = world.CreateEntity();
   world.AddComponent(scene, SceneState{name, false, false, ""});
-  world.AddComponent(scene, PendingScene{std::async(std::launch::async, ReadScene, Folder(), name).share()});
+  world.AddComponent(scene, PendingScene{std::async(std::launch::async, ReadScene, SceneFile(name)).share()});
   return scene;
+}
+
+void SceneLoader::ThrowIfAnyFailed(World& world) {
+  world.Query<SceneState>().ForEach([](const SceneState& state) {
+    if (state.failed) throw core::DataError(state.error);
+  });
 }
 
 bool SceneLoader::IsSceneLoaded(World& world, Entity scene) {

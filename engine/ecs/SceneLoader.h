@@ -1,6 +1,6 @@
 #pragma once
 // Scenes of baked entities. A scene name is a path under the data folder without ".json"
-// ("Scenes/Chapter0"); the file holds { "objects": [ ... ] }, each object a name, an optional
+// ("Scenes/Chapter0"), or the path of a scene file ending in ".json"; the file holds { "objects": [ ... ] }, each object a name, an optional
 // position [x, y, z], rotation [x, y, z, w], scale, active flag and children, plus one key
 // per authoring component, baked by the baker registered under that key.
 //
@@ -42,6 +42,11 @@ class SceneLoader {
   // Returns the scene entity at once; the scene is there after the world's next update.
   static Entity LoadSceneAsync(World& world, const std::string& name);
   static bool IsSceneLoaded(World& world, Entity scene);
+  // Throws core::DataError with the message of a failed load, if there was one: a run without
+  // its scene would play an empty world.
+  static void ThrowIfAnyFailed(World& world);
+  // The file a scene name stands for.
+  static std::filesystem::path SceneFile(const std::string& name);
 };
 
 // Bakes requested scenes at the start of the initialization group; added by LoadSceneAsync.

@@ -41,6 +41,7 @@ GameHost::GameHost(const core::AppConfig& config, HostPaths paths, HostLook look
   ecs::SceneLoader::SetDataFolder(_paths.dataFolder);
 
   const render::WindowSettings windowSettings;
+  _screen = float2(static_cast<float>(windowSettings.logicalWidth), static_cast<float>(windowSettings.logicalHeight));
   if (_config.headless) {
     auto nullBackend = std::make_unique<render::NullBackend>();
     _nullBackend = nullBackend.get();
@@ -56,6 +57,9 @@ GameHost::GameHost(const core::AppConfig& config, HostPaths paths, HostLook look
   _renderer = std::make_unique<render::Renderer>(*_backend, _textures, _fonts.get());
   // Headless, nothing is shown or saved; a test may turn drawing on to count what would be.
   _renderer->SetDrawing(!_config.headless);
+  ui::PointerReader::ToScreen toScreen;
+  if (_window) toScreen = [window = _window.get()](float2 pixels) { return window->WindowToLogical(pixels); };
+  _ui = std::make_unique<ui::UiFrame>(std::move(toScreen));
   _audio = std::make_unique<audio::AudioSystem>(_config.headless ? audio::AudioDeviceKind::Null
                                                                  : audio::AudioDeviceKind::Sdl,
                                                 _paths.dataFolder / "Audio");
@@ -77,6 +81,7 @@ GameHost::~GameHost() {
   ecs::DefaultWorld::Destroy();
   services::SetVibration(nullptr);
   _audio.reset();
+  _ui.reset();
   _renderer.reset();
   _fonts.reset();
   render::SpriteRegistry::SetMain(nullptr);
@@ -96,7 +101,13 @@ GameHost& GameHost::Current() {
 bool GameHost::Exists() { return current != nullptr; }
 
 void GameHost::OpenWindow() {
-  _window = std::make_unique<render::Window>(render::WindowSettings{.title = _look.windowTitle});
+  try {
+    _window = std::make_unique<render::Window>(render::WindowSettings{.title = _look.windowTitle});
+  } catch (const render::NoDisplayError& e) {
+    throw std::runtime_error(std::string(e.what()) +
+                             ". Run without a window with --headless, or under a virtual display: xvfb-run -a "
+                             "followed by the same command");
+  }
   _backend = std::make_unique<render::SdlBackend>(_window->Renderer());
   int width = 0;
   int height = 0;
@@ -124,7 +135,9 @@ void GameHost::ListenToEvents() {
 void GameHost::AddFrameSteps() {
   _app.AddStep(core::FrameStep::ReadDevices, [this] { ReadDevices(); });
   _app.AddStep(core::FrameStep::World, [] {
-    ecs::DefaultWorld::Get().Update(core::Time::DeltaTime(), core::Time::FixedStepsThisFrame());
+    ecs::World& world = ecs::DefaultWorld::Get();
+    world.Update(core::Time::DeltaTime(), core::Time::FixedStepsThisFrame());
+    ecs::SceneLoader::ThrowIfAnyFailed(world);
   });
   _app.AddStep(core::FrameStep::Present, [this] { Present(); });
   _app.AddStep(core::FrameStep::Audio, [this] { _audio->Update(core::Time::UnscaledDeltaTime()); });
@@ -138,6 +151,8 @@ void GameHost::ReadDevices() {
   } else {
     _script->ReadFrame();
   }
+  // Clicks run their handlers before the scene objects update, as the devices' other readers do.
+  _ui->HandleInput(input::InputDevices::Shared(), _screen, _renderer->MainCamera());
 }
 
 void GameHost::Present() {
@@ -145,9 +160,11 @@ void GameHost::Present() {
   ecs::ComposeTransforms(world);
   render::AdvanceTrails(world, core::Time::DeltaTime());
   if (const auto* camera = world.TryGetSingleton<render::Camera>()) _renderer->MainCamera() = *camera;
+  // The UI lays itself out again when it reads input, so not drawing it loses nothing.
   if (_renderer->IsDrawing()) {
     render::SceneSprite::DrawAll(*_renderer);
     render::DrawEntities(world, *_renderer);
+    _ui->Draw(*_renderer, _screen, _window ? _window->OutputScale() : 1.0f);
   }
   scene::SceneLoop::GUI();
   if (!_renderer->IsDrawing()) return;

@@ -10,12 +10,13 @@
 //   ecs::BakerRegistry::Instance().Add<PlayerBaker>("PlayerAuthoring");  // and its bakers
 //   return gameHost.Run();
 //
-// Each frame: devices are read, the scene objects and the entity world update, tweens advance
-// after LateUpdate and routines, then the world's transforms are composed, trails advanced, the
-// world's camera (a render::Camera singleton, when there is one) becomes the renderer's, entities
-// and immediate-mode GUI drawn, a screenshot saved if due, and the frame presented; then the
-// sound is mixed. Headless, the renderer starts with drawing off (the GUI still runs, for its
-// input), so the null backend is asked for nothing unless a test turns drawing on.
+// Each frame: devices are read (and the UI routes what they say to its controls), the scene
+// objects and the entity world update, tweens advance after LateUpdate and routines, then the
+// world's transforms are composed, trails advanced, the world's camera (a render::Camera
+// singleton, when there is one) becomes the renderer's, entities, the UI canvases and
+// immediate-mode GUI drawn, a screenshot saved if due, and the frame presented; then the sound is
+// mixed. Headless, the renderer starts with drawing off (the GUI still runs, for its input), so
+// the null backend is asked for nothing unless a test turns drawing on.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -31,6 +32,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/Window.h"
+#include "engine/ui/UiFrame.h"
 
 namespace host {
 
@@ -61,7 +63,7 @@ class GameHost {
   static bool Exists();
 
   // Frames until the game quits or the frame limit; 0 on a clean end, 1 when a requested
-  // screenshot could not be saved.
+  // screenshot could not be saved. Throws core::DataError when an entity scene fails to load.
   int Run();
 
   bool IsHeadless() const { return _window == nullptr; }
@@ -99,6 +101,8 @@ class GameHost {
   std::unique_ptr<render::FontLibrary> _fonts;
   std::unique_ptr<render::Renderer> _renderer;
   std::unique_ptr<audio::AudioSystem> _audio;
+  std::unique_ptr<ui::UiFrame> _ui;
+  float2 _screen{0.0f};  // logical pixels, what the UI lays out on
   std::optional<std::int64_t> _frameLimit;
   std::int64_t _framesDrawn = 0;
   bool _screenshotSaved = false;

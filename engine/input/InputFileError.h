@@ -1,13 +1,9 @@
 #pragma once
 // A bad input-action document or input script. The message names the file and the field or line.
-#include <stdexcept>
-#include <string>
+#include "engine/core/DataFile.h"
 
 namespace input {
 
-class InputFileError : public std::runtime_error {
- public:
-  explicit InputFileError(const std::string& message) : std::runtime_error(message) {}
-};
+using InputFileError = core::DataError;
 
 }  // namespace input

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <cmath>
+#include <type_traits>
 
 namespace input {
 namespace {
@@ -53,6 +53,9 @@ class LineReader {
     if (error != std::errc() || end != word.data() + word.size()) {
       Fail(fmt::format("{} '{}' is not a number", what, word));
     }
+    if constexpr (std::is_floating_point_v<T>) {
+      if (!std::isfinite(value)) Fail(fmt::format("{} '{}' is not a finite number", what, word));
+    }
     return value;
   }
 
@@ -74,7 +77,7 @@ using Apply = std::function<void(InputDevices&)>;
 Apply ParseKey(const LineReader& r) {
   r.ExpectCount(4);
   const auto key = KeyFromName(r.Word(2));
-  if (!key) r.Fail(fmt::format("unknown key '{}'", r.Word(2)));
+  if (!key) r.Fail(fmt::format("unknown key '{}' (one of {})", r.Word(2), KeyNames()));
   const bool down = r.DownOrUp(3);
   return [key = *key, down](InputDevices& d) { d.SetKey(key, down); };
 }
@@ -158,11 +161,7 @@ InputTimeline InputTimeline::Parse(std::string_view text, std::string_view fileN
 }
 
 InputTimeline InputTimeline::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw InputFileError(fmt::format("{}: cannot be read", file.string()));
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.filename().string());
+  return Parse(core::ReadDataFile(file), file.filename().string());
 }
 
 }  // namespace input

@@ -47,6 +47,15 @@ std::optional<Key> KeyFromName(std::string_view name) {
 
 std::string_view KeyName(Key key) { return KEYS[static_cast<size_t>(key)].name; }
 
+std::string KeyNames() {
+  std::string names;
+  for (int i = 0; i < KEY_COUNT; ++i) {
+    if (i > 0) names += ", ";
+    names += KEYS[static_cast<size_t>(i)].name;
+  }
+  return names;
+}
+
 std::optional<Key> KeyFromScancode(SDL_Scancode scancode) {
   for (int i = 0; i < KEY_COUNT; ++i) {
     if (KEYS[static_cast<size_t>(i)].scancode == scancode) return static_cast<Key>(i);

@@ -3,6 +3,7 @@
 #include <SDL_scancode.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace input {
@@ -21,6 +22,8 @@ inline constexpr int KEY_COUNT = static_cast<int>(Key::Count);
 
 std::optional<Key> KeyFromName(std::string_view name);
 std::string_view KeyName(Key key);
+// Every key name, for messages: "a, b, ... f12".
+std::string KeyNames();
 std::optional<Key> KeyFromScancode(SDL_Scancode scancode);
 
 }  // namespace input

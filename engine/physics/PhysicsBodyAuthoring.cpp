@@ -21,7 +21,6 @@ PhysicsBodyKind ReadMotion(const core::DataReader& field) {
 }  // namespace
 
 PhysicsBodyAuthoring PhysicsBodyAuthoring::Read(const core::DataReader& data) {
-  data.RejectUnknownFields({"motion", "mass", "linearDamping", "angularDamping", "lockRotation"});
   PhysicsBodyAuthoring body;
   body.motion = ReadMotion(data["motion"]);
   if (data.Has("mass")) body.mass = data.FloatInRange("mass", MIN_MASS, MAX_MASS);

@@ -27,7 +27,6 @@ PhysicsCollider ReadShape(const core::DataReader& data) {
     return PhysicsCollider::Box(float2(ReadSize(half[0]), ReadSize(half[1])));
   }
   const core::DataReader capsule = data["capsule"];
-  capsule.RejectUnknownFields({"radius", "halfLength"});
   return PhysicsCollider::Capsule(ReadSize(capsule["radius"]), capsule.FloatInRange("halfLength", 0.0f, MAX_SIZE));
 }
 
@@ -53,8 +52,6 @@ uint32_t ReadLayers(const core::DataReader& field) {
 }  // namespace
 
 PhysicsShapeAuthoring PhysicsShapeAuthoring::Read(const core::DataReader& data) {
-  data.RejectUnknownFields({"circle", "box", "capsule", "offset", "response", "belongsTo", "collidesWith", "groupIndex",
-                             "raiseEventsWith"});
   PhysicsCollider collider = ReadShape(data);
   collider.offset = float2(data.Float3("offset", float3(0.0f)));
   if (data.Has("response")) collider.response = ReadResponse(data["response"]);

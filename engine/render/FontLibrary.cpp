@@ -32,3 +32,27 @@ GlyphCache* FontLibrary::Get(int pixelSize, int outline, bool bold) {
 }
 
 }  // namespace render
+
+namespace render {
+
+GlyphPages::Placement FontLibrary::WhitePatch() {
+  if (_white) return *_white;
+  _white = GlyphPages::Placement{};
+  if (!_usable) return *_white;
+  constexpr int SIDE = 4;
+  SDL_Surface* patch = SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!patch) {
+    core::Log::Error("text: cannot make the white patch: {}", SDL_GetError());
+    return *_white;
+  }
+  SDL_FillRect(patch, nullptr, SDL_MapRGBA(patch->format, 255, 255, 255, 255));
+  GlyphPages::Placement placed = _pages.Place(*patch);
+  SDL_FreeSurface(patch);
+  // Sample well inside the patch, so smooth filtering never reaches the page around it.
+  const float2 centre((placed.uv.x + placed.uv.z) * 0.5f, (placed.uv.y + placed.uv.w) * 0.5f);
+  placed.uv = float4(centre, centre);
+  *_white = placed;
+  return placed;
+}
+
+}  // namespace render

@@ -27,6 +27,8 @@ class GlyphCache {
 
   const Glyph& Get(char32_t codepoint);
   float LineSkip() const { return static_cast<float>(TTF_FontLineSkip(_font)); }
+  // Pixels from a glyph picture's top to the baseline.
+  float Ascent() const { return static_cast<float>(TTF_FontAscent(_font)); }
 
  private:
   Glyph Render(char32_t codepoint);

@@ -4,9 +4,8 @@
 
 #include <array>
 #include <charconv>
-#include <fstream>
+#include <cmath>
 #include <optional>
-#include <sstream>
 
 namespace render {
 namespace {
@@ -52,10 +51,11 @@ std::optional<Rgba> ParseColour(std::string_view word) {
   return c;
 }
 
+// Finite only: "inf" and "nan" are numbers to from_chars but not to a sprite.
 std::optional<float> ParseFloat(std::string_view word) {
   float value = 0.0f;
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
@@ -132,6 +132,9 @@ class Parser {
     const auto width = x == std::string_view::npos ? std::nullopt : ParsePositiveInt(size.substr(0, x));
     const auto height = x == std::string_view::npos ? std::nullopt : ParsePositiveInt(size.substr(x + 1));
     if (!width || !height) Fail(fmt::format("bad frame size '{}' (want WxH, e.g. 16x16)", size));
+    if (*width > MAX_FRAME_SIZE || *height > MAX_FRAME_SIZE) {
+      Fail(fmt::format("frame size '{}' is larger than an atlas page holds ({}x{})", size, MAX_FRAME_SIZE, MAX_FRAME_SIZE));
+    }
 
     PixelArtFrame frame{std::string(words[1]), Image(*width, *height), float2(0.5f),
                         _defaultPixelsPerUnit, _file, _lineNumber};
@@ -196,11 +199,9 @@ std::vector<PixelArtFrame> ParsePixelArt(std::string_view text, const std::strin
 }
 
 std::vector<PixelArtFrame> LoadPixelArtFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw PixelArtError(fmt::format("{}: cannot be read", path));
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParsePixelArt(text.str(), path);
+  std::vector<PixelArtFrame> frames = ParsePixelArt(core::ReadDataFile(path), path);
+  if (frames.empty()) throw PixelArtError(fmt::format("{}: holds no frames", path));
+  return frames;
 }
 
 }  // namespace render

@@ -14,16 +14,20 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/DataFile.h"
 #include "engine/render/Image.h"
 #include "engine/math/Math.h"
 
 namespace render {
 
 // Thrown for bad pixel art; the message starts with "file:line:".
-class PixelArtError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using PixelArtError = core::DataError;
+
+// Frames are packed into atlas pages of at most this size, each frame padded on every side; the
+// parser refuses a frame that could not fit before it makes its image.
+inline constexpr int MAX_ATLAS_SIZE = 2048;
+inline constexpr int ATLAS_PADDING = 1;
+inline constexpr int MAX_FRAME_SIZE = MAX_ATLAS_SIZE - 2 * ATLAS_PADDING;
 
 struct PixelArtFrame {
   std::string name;
@@ -36,7 +40,7 @@ struct PixelArtFrame {
 
 std::vector<PixelArtFrame> ParsePixelArt(std::string_view text, const std::string& fileName);
 
-// Reads and parses one file; an unreadable file is a PixelArtError too.
+// Reads and parses one file; an unreadable file, or one without frames, is a PixelArtError too.
 std::vector<PixelArtFrame> LoadPixelArtFile(const std::string& path);
 
 }  // namespace render

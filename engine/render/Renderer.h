@@ -34,6 +34,8 @@ class Renderer {
   Renderer(RenderBackend& backend, TextureBank& textures, FontLibrary* fonts = nullptr);
 
   Camera& MainCamera() { return _camera; }
+  // Null when text is skipped.
+  FontLibrary* Fonts() const { return _fonts; }
   const Camera& MainCamera() const { return _camera; }
   float4 clearColor{0.08f, 0.1f, 0.08f, 1.0f};
 

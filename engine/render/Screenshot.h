@@ -6,8 +6,8 @@
 
 namespace render {
 
-// Reads back the whole output (letterbox bars included) before it is presented. Failures are
-// logged and reported as false; the game goes on.
+// Reads back the whole output (letterbox bars included) before it is presented, and replaces the
+// file whole (flushed, then renamed into place). Failures are logged and reported as false.
 bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path);
 
 }  // namespace render

@@ -16,9 +16,6 @@ namespace render {
 
 class SpriteRegistry {
  public:
-  static constexpr int MAX_ATLAS_SIZE = 2048;
-  static constexpr int ATLAS_PADDING = 1;
-
   explicit SpriteRegistry(TextureBank& textures) : _textures(textures) {}
 
   // The registry the running program draws from (set by whoever owns it), for loaders that

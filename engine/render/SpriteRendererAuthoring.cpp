@@ -28,7 +28,6 @@ SortingLayer ReadLayer(const core::DataReader& field) {
 }  // namespace
 
 SpriteRendererAuthoring SpriteRendererAuthoring::Read(const core::DataReader& data) {
-  data.RejectUnknownFields({"sprite", "layer", "order", "color", "flipX"});
   SpriteRenderer renderer;
   renderer.sprite = ReadSprite(data["sprite"]);
   if (data.Has("layer")) renderer.layer = ReadLayer(data["layer"]);

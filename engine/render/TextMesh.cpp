@@ -6,35 +6,11 @@
 #include <vector>
 
 #include "engine/render/FontLibrary.h"
+#include "engine/render/Utf8.h"
 #include "engine/render/VertexColor.h"
 
 namespace render {
 namespace {
-
-constexpr char32_t REPLACEMENT = 0xFFFD;
-
-std::u32string DecodeUtf8(std::string_view s) {
-  std::u32string out;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) {
-      out.push_back(REPLACEMENT);
-      ++i;
-      continue;
-    }
-    char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-    bool valid = true;
-    for (int k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-      valid = valid && (next & 0xC0) == 0x80;
-      c = (c << 6) | (next & 0x3F);
-    }
-    out.push_back(valid ? c : REPLACEMENT);
-    i += valid ? static_cast<std::size_t>(extra) + 1 : 1;
-  }
-  return out;
-}
 
 // Fonts are rasterised at a few sizes only, so popups that grow and shrink reuse glyphs.
 int RasterSize(float pixelHeight) {

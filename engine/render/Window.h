@@ -4,6 +4,7 @@
 // UI never see the real window size. Events are pumped by the input layer, not here.
 #include <SDL.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/math/Math.h"
@@ -21,6 +22,12 @@ struct WindowSettings {
   bool vsync = true;
 };
 
+// The window cannot open for want of a display.
+class NoDisplayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class Window {
  public:
   // Throws std::runtime_error when no window or renderer can be made.
@@ -33,6 +40,10 @@ class Window {
   SDL_Renderer* Renderer() const { return _renderer; }
   int LogicalWidth() const { return _logicalWidth; }
   int LogicalHeight() const { return _logicalHeight; }
+
+  // Output pixels per logical pixel now (the letterboxed picture's scale), so text can be
+  // rasterised at the size it really shows.
+  float OutputScale() const;
 
   // Window pixels (mouse, touch times the window size) to logical pixels, letterbox removed.
   float2 WindowToLogical(float2 windowPixels) const;

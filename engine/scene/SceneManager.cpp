@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
@@ -37,6 +38,10 @@ std::unique_ptr<Scene> Build(const Runtime::SceneEntry& entry) {
   runtime.building = scene.get();
   try {
     entry.builder(*scene);
+  } catch (const core::DataError&) {
+    // Bad data stops the start; the game would otherwise run a scene with parts missing.
+    runtime.building = nullptr;
+    throw;
   } catch (const std::exception& e) {
     runtime.building = nullptr;
     core::Log::Error("Scene '{}' failed to build: {}", entry.name, e.what());

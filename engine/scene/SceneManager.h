@@ -3,7 +3,9 @@
 // scene at the end of the frame: objects not kept across loads are destroyed (with their
 // disable and destroy steps), the new scene's objects are created, then the scene-loaded
 // event names it. Loads run one after another in the order they were asked for; an
-// asynchronous load that holds its activation holds the loads behind it too.
+// asynchronous load that holds its activation holds the loads behind it too. A builder that
+// throws core::DataError stops the program (the error leaves the frame loop); any other failure
+// is logged and the game stays where it is.
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "engine/settings/Settings.h"
 
 #include "engine/core/Log.h"
-#include "engine/settings/AtomicFile.h"
+#include "engine/core/AtomicFile.h"
 
 #include <SDL.h>
 
@@ -23,7 +23,24 @@ Settings::Settings(std::filesystem::path folder) {
   if (error) {
     core::Log::Error("Cannot create settings folder {}: {}", folder.string(), error.message());
   }
+  _lock = FolderLock(folder);
+  if (_lock.GetState() == FolderLock::State::HeldByAnother) {
+    core::Log::Warning("Settings folder {} is in use by another running game: this one reads it, but "
+                       "none of its changes are stored",
+                       folder.string());
+  } else if (_lock.GetState() == FolderLock::State::Held) {
+    RemoveLeftTemporaryFiles(folder);
+  }
   Load();
+}
+
+void Settings::RemoveLeftTemporaryFiles(const std::filesystem::path& folder) {
+  // Only the holder of the lock writes, so a temporary file found now was left by a killed run.
+  const std::string prefix = std::string(FILE_NAME) + ".tmp-";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().filename().string().starts_with(prefix)) std::filesystem::remove(entry.path(), error);
+  }
 }
 
 std::filesystem::path Settings::UserDataFolder(const std::string& organisation,
@@ -40,25 +57,61 @@ std::filesystem::path Settings::UserDataFolder(const std::string& organisation,
 }
 
 void Settings::Load() {
+  const bool mine = _lock.GetState() != FolderLock::State::HeldByAnother;
+  std::optional<std::string> text;
   try {
-    const std::optional<std::string> text = AtomicFile::Read(_file);
-    if (text) _values = SettingsDocument::Decode(*text);
-    _canWrite = true;
+    text = core::AtomicFile::Read(_file);
+  } catch (const std::system_error& e) {
+    // Unreadable is not damaged: the file may be fine for its owner, so it stays as it is.
+    core::Log::Error("Settings file {} cannot be read ({}); the game runs on defaults and leaves it as it is",
+                     _file.string(), e.what());
     return;
+  }
+  if (!text) {
+    _canWrite = mine;
+    return;
+  }
+  SettingsDocument::Decoded decoded;
+  try {
+    decoded = SettingsDocument::Decode(*text);
   } catch (const std::exception& damage) {
-    _values.clear();
-    try {
-      const std::filesystem::path aside = AtomicFile::KeepAside(_file);
-      core::Log::Error(
-          "Settings file {} is damaged or unreadable ({}); kept as {}; starting on defaults",
-          _file.string(), damage.what(), aside.string());
-      _canWrite = true;
-    } catch (const std::exception& e) {
-      core::Log::Error(
-          "Settings file {} is damaged or unreadable ({}) and cannot be kept aside ({}); "
-          "starting on defaults that stay in memory",
-          _file.string(), damage.what(), e.what());
+    if (mine) {
+      KeepDamagedFileAside(damage.what());
+    } else {
+      core::Log::Error("Settings file {} is damaged ({}); starting on defaults", _file.string(), damage.what());
     }
+    return;
+  }
+  _values = std::move(decoded.values);
+  _canWrite = mine;
+  if (decoded.dropped.empty()) return;
+  std::string dropped;
+  for (const std::string& entry : decoded.dropped) dropped += (dropped.empty() ? "" : "; ") + entry;
+  if (!mine) {
+    core::Log::Error("Settings file {}: entries left out: {}", _file.string(), dropped);
+    return;
+  }
+  try {
+    const std::filesystem::path copy = core::AtomicFile::CopyAside(_file, *text);
+    core::Log::Error("Settings file {}: entries left out, the others kept: {}; the file as it was is kept as {}",
+                     _file.string(), dropped, copy.string());
+  } catch (const std::exception& e) {
+    core::Log::Error("Settings file {}: entries left out: {}; no copy could be kept ({}), so it is not written over",
+                     _file.string(), dropped, e.what());
+    _canWrite = false;
+  }
+}
+
+void Settings::KeepDamagedFileAside(const std::string& damage) {
+  try {
+    const std::filesystem::path aside = core::AtomicFile::KeepAside(_file);
+    core::Log::Error("Settings file {} is damaged ({}); kept as {}; starting on defaults", _file.string(), damage,
+                     aside.string());
+    _canWrite = true;
+  } catch (const std::exception& e) {
+    core::Log::Error(
+        "Settings file {} is damaged ({}) and cannot be kept aside ({}); starting on defaults that stay in memory",
+        _file.string(), damage, e.what());
   }
 }
 
@@ -132,7 +185,7 @@ void Settings::Store() {
   const std::string text = SettingsDocument::Encode(_values);
   if (!_canWrite) return;
   try {
-    AtomicFile::Replace(_file, text, _beforeReplace);
+    core::AtomicFile::Replace(_file, text, _beforeReplace);
     if (_lastWriteFailed) core::Log::Info("Settings file {} is written again", _file.string());
     _lastWriteFailed = false;
   } catch (const std::system_error& e) {

@@ -3,6 +3,7 @@
 // change written through at once and atomically. A missing key, or a key holding another type,
 // reads as the default the caller gives. Outside failures (unwritable folder, damaged file) are
 // logged and never stop the game: it goes on with the values in memory. Main thread only.
+#include "engine/settings/FolderLock.h"
 #include "engine/settings/SettingsDocument.h"
 
 #include <filesystem>
@@ -17,8 +18,12 @@ class Settings {
   static constexpr std::string_view FILE_NAME = "settings.json";
 
   // Opens (creating it if needed) the store in `folder`. An empty path keeps values in memory only.
-  // A damaged or unreadable file is moved aside (see AtomicFile::KeepAside) and the store starts
-  // empty; if it cannot be moved aside, nothing is written over it for the life of this object.
+  // The store locks the folder for its life; when another store (another running game) holds the
+  // lock, this one reads the file but writes nothing, and says so once.
+  // A damaged file is moved aside (see core::AtomicFile::KeepAside) and the store starts empty; if
+  // it cannot be moved aside, nothing is written over it for the life of this object. Entries not
+  // in the stored form are left out alone, a copy of the file kept aside. A file that cannot be
+  // read is left as it is: the store runs on defaults in memory.
   explicit Settings(std::filesystem::path folder);
   // A store kept in memory only, for runs and tests that open no folder.
   Settings() = default;
@@ -54,12 +59,15 @@ class Settings {
 
  private:
   void Load();
+  void KeepDamagedFileAside(const std::string& damage);
+  static void RemoveLeftTemporaryFiles(const std::filesystem::path& folder);
   void Put(std::string_view key, SettingValue value);
   void Store();
   template <class T>
   const T* Find(std::string_view key) const;
 
   std::filesystem::path _file;
+  FolderLock _lock;
   SettingMap _values;
   bool _canWrite = false;
   bool _lastWriteFailed = false;

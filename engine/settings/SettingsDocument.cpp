@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataReader.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -84,19 +86,20 @@ std::string Encode(const SettingMap& values) {
   }
 }
 
-SettingMap Decode(std::string_view text) {
+Decoded Decode(std::string_view text) {
+  core::DataReader::RejectDeepNesting(text, "the document");
   const Json document = Json::parse(text, nullptr, false);
   if (document.is_discarded()) throw std::runtime_error("not valid JSON");
   if (!document.is_object()) throw std::runtime_error("the document is not a JSON object");
-  SettingMap values;
+  Decoded decoded;
   for (const auto& [key, entry] : document.items()) {
     try {
-      values.emplace(key, DecodeValue(entry));
+      decoded.values.emplace(key, DecodeValue(entry));
     } catch (const std::exception& e) {
-      throw std::runtime_error("key \"" + key + "\": " + e.what());
+      decoded.dropped.push_back("key \"" + key + "\": " + e.what());
     }
   }
-  return values;
+  return decoded;
 }
 
 }  // namespace settings::SettingsDocument

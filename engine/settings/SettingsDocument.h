@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace settings {
 
@@ -18,8 +19,16 @@ namespace SettingsDocument {
 // Throws std::invalid_argument when a key or text is not valid UTF-8.
 std::string Encode(const SettingMap& values);
 
-// Throws std::runtime_error naming the first key (or the document) that is not in the stored form.
-SettingMap Decode(std::string_view text);
+struct Decoded {
+  SettingMap values;
+  // One line per entry not in the stored form ("key \"Coin\": not a 32-bit integer"); those
+  // entries are left out of `values`, the others kept.
+  std::vector<std::string> dropped;
+};
+
+// Throws std::runtime_error when the document as a whole is not in the stored form (not JSON,
+// nested too deep, not an object).
+Decoded Decode(std::string_view text);
 
 }  // namespace SettingsDocument
 }  // namespace settings

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "Gameplay/Scripts/Systems/Base/GameControlSystem.h"
 #include "engine/core/Time.h"
 #include "engine/ecs/DefaultWorld.h"
@@ -9,8 +11,9 @@
 
 namespace {
 
-// Shortest text that reads back as the same float, so reports compare exactly.
-std::string Number(float value) { return fmt::format("{}", value); }
+// Shortest text that reads back as the same float, so reports compare exactly; JSON has no
+// infinity or NaN, so those are null.
+std::string Number(float value) { return std::isfinite(value) ? fmt::format("{}", value) : "null"; }
 
 }  // namespace
 

@@ -1,10 +1,15 @@
 // The built program, run as a player or a script would run it.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -122,6 +127,106 @@ TEST(ExecutableTest, AScriptIsPlayedAndABadOneStopsTheStartNamingItsLine) {
   EXPECT_TRUE(Mentions(missing, "none.input")) << missing.output;
 }
 
+std::string ReadText(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The shipped chapter with `from` replaced by `to` once, written where a test may play it.
+std::string MutatedChapter(const std::string& name, const std::string& from, const std::string& to) {
+  std::string text = ReadText(HH_DATA_DIR "/Scenes/Chapter0.json");
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  const std::string file = TempPath(name + ".json");
+  std::ofstream(file, std::ios::binary) << text;
+  return file;
+}
+
+TEST(ExecutableTest, ASceneOrTemplateThatFailsToLoadStopsTheStartNamingTheFileAndField) {
+  const std::string player = R"("name": "Player",)";
+  const std::string nested = std::string(200, '[') + std::string(200, ']');
+  const struct {
+    std::string scene;
+    std::string file;
+    std::string field;
+  } cases[] = {
+      {MutatedChapter("cut", "\"objects\": [", "\"objects\": [ {"), "cut.json", "not valid JSON"},
+      {MutatedChapter("template", "Prefabs/Enemies/Potato", "Prefabs/Enemies/Turnip"), "template.json",
+       "no template Prefabs/Enemies/Turnip"},
+      {MutatedChapter("long", "Prefabs/Enemies/Potato", "Prefabs/Enemies/" + std::string(5000, 'x')), "long.json",
+       "no template Prefabs/Enemies/xxxx"},
+      {MutatedChapter("type", "\"maxHealth\": 100", "\"maxHealth\": \"100\""), "type.json",
+       "objects[0].PlayerAuthoring.maxHealth: expected a number"},
+      {MutatedChapter("misspelt", "\"movementSpeed\"", "\"movementSped\""), "misspelt.json",
+       "objects[0].PlayerAuthoring.movementSpeed: missing"},
+      {MutatedChapter("stray", "\"xpGain\": 1", "\"xpGain\": 1, \"speed\": 3"), "stray.json",
+       "objects[0].PlayerAuthoring.speed: unknown field"},
+      {MutatedChapter("dead", "\"maxHealth\": 100", "\"maxHealth\": 0"), "dead.json",
+       "objects[0].PlayerAuthoring.maxHealth: 0 is outside"},
+      {MutatedChapter("float", "\"maxHealth\": 100", "\"maxHealth\": 1e39"), "float.json",
+       "objects[0].PlayerAuthoring.maxHealth: 1e+39 is beyond float range"},
+      {MutatedChapter("double", "\"maxHealth\": 100", "\"maxHealth\": 1e999"), "double.json", "not valid JSON"},
+      {MutatedChapter("deep", player, player + R"( "deep": )" + nested + ","), "deep.json", "nested deeper than"},
+      {MutatedChapter("inactive", player, player + R"( "active": false,)"), "inactive.json",
+       "objects[0]: the player object and its parents must be active"},
+      {MutatedChapter("twice", "\"objects\": [", "\"objects\": [ { \"name\": \"Second\", \"PlayerAuthoring\": "
+                                               "{ \"maxHealth\": 1, \"movementSpeed\": 1 } },"),
+       "twice.json", "objects: a chapter scene needs exactly one object with PlayerAuthoring, not 2"},
+      {TempPath("missing.json"), "missing.json", "cannot be read"},
+      {"Scenes/NoSuchChapter", "Scenes/NoSuchChapter.json", "cannot be read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    // No frame limit: a run that went on without its scene would never end.
+    const Outcome run = RunGame({"--headless", "--report", "--scene", c.scene, "--pref-dir", TempPath("prefs")});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_TRUE(Mentions(run, c.file + ": " + c.field) || (Mentions(run, c.file) && Mentions(run, c.field))) << run.output;
+  }
+}
+
+TEST(ExecutableTest, BadScriptsStopTheStartNamingTheLine) {
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"0 stick nan 0\n", "bad.input:1: x 'nan' is not a finite number"},
+      {"0 key d down\n5 key jump down\n", "bad.input:2: unknown key 'jump' (one of a, b, "},
+  };
+  for (const auto& c : cases) {
+    const std::string script = TempPath("bad.input");
+    std::ofstream(script) << c.text;
+    const Outcome run = RunGame({"--headless", "--frames", "10", "--script", script});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_TRUE(Mentions(run, c.message)) << run.output;
+  }
+  const Outcome folder = RunGame({"--headless", "--frames", "10", "--script", ::testing::TempDir()});
+  EXPECT_EQ(folder.exitCode, 1) << folder.output;
+  EXPECT_TRUE(Mentions(folder, "not a regular file")) << folder.output;
+}
+
+TEST(ExecutableTest, ASceneFileOutsideTheDataFolderIsPlayed) {
+  const std::string scene = MutatedChapter("copy", "\"maxHealth\": 100", "\"maxHealth\": 100000000");
+  const Outcome run = RunGame({"--headless", "--seed", "7", "--frames", "120", "--report", "--scene", scene,
+                               "--pref-dir", TempPath("prefs")});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(ReportLines(run).find(R"("event":"gameData","seconds":1,)"), std::string::npos) << run.output;
+}
+
+TEST(ExecutableTest, AWindowedStartWithoutADisplaySaysHowToRun) {
+  const std::string log = TempPath("output.txt");
+  const int code = support::RunProcess({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+                                        HH_GAME_EXE, "--frames", "5", "--pref-dir", TempPath("prefs")},
+                                       {}, log);
+  const std::string output = ReadText(log);
+  EXPECT_EQ(code, 1) << output;
+  EXPECT_NE(output.find("no display found"), std::string::npos) << output;
+  EXPECT_NE(output.find("--headless"), std::string::npos) << output;
+  EXPECT_NE(output.find("xvfb-run"), std::string::npos) << output;
+}
+
 // The software path keeps the GL driver out of the process, so the leak check of the whole
 // program stays on; the GL path is drawn by the host and render tests.
 const std::vector<std::string> SOFTWARE_WINDOW = {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"};
@@ -152,6 +257,29 @@ TEST(ExecutableTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
                               SOFTWARE_WINDOW, true);
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_TRUE(Mentions(run, "/no-such-folder/shot.png")) << run.output;
+}
+
+TEST(ExecutableTest, AScreenshotToAFullDiskFailsTheRunAndLeavesNoPartFile) {
+  if (support::WithDisplay({"true"}).empty()) GTEST_SKIP() << "no DISPLAY and no xvfb-run: cannot open a window";
+  const std::string disk = TempPath("full");
+  std::filesystem::create_directories(disk);
+  if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(errno) << "): needs root with CAP_SYS_ADMIN";
+  }
+  {
+    // A full disk: the picture can be opened but not written.
+    std::ofstream filler(disk + "/filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size())) filler.flush();
+  }
+  const Outcome run = RunGame({"--frames", "2", "--screenshot", disk + "/shot.png", "--pref-dir", TempPath("prefs")},
+                              SOFTWARE_WINDOW, true);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(disk)) left.push_back(entry.path().filename().string());
+  umount(disk.c_str());
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(Mentions(run, disk + "/shot.png")) << run.output;
+  EXPECT_EQ(left, (std::vector<std::string>{"filler"})) << "no picture, not even a part of one";
 }
 
 }  // namespace

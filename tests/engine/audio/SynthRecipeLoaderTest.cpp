@@ -59,32 +59,39 @@ TEST(SynthRecipeLoaderTest, ReadsToneAndSequenceVoices) {
   EXPECT_FLOAT_EQ(sequence.end, 1.75f) << "the trailing rest counts";
 }
 
+std::string SeventeenVoices() {
+  std::string voices;
+  for (int i = 0; i < 17; ++i) voices += std::string(i == 0 ? "" : ", ") + R"({ "wave": "sine", "frequency": 1, "length": 1 })";
+  return R"({ "voices": [ )" + voices + " ] }";
+}
+
 TEST(SynthRecipeLoaderTest, BadRecipesNameTheFileAndTheField) {
   struct Case {
-    const char* text;
+    std::string text;
     const char* message;
   };
   const Case cases[] = {
       {R"({ "voices": [ { "wave": "sqare", "frequency": 1, "length": 1 } ] })",
        "data/Audio/zap.json: voices[0].wave: unknown wave 'sqare'"},
       {R"({ "voices": [] })", "data/Audio/zap.json: voices: holds no voices"},
-      {R"({ "volume": 1 })", "data/Audio/zap.json: voices: is missing"},
-      {R"({ "voices": {} })", "voices: must be an array"},
-      {R"({ "volume": 2, "voices": [] })", "volume: must be from 0 to 1, not 2"},
-      {R"({ "loop": 1, "voices": [] })", "loop: must be true or false"},
-      {R"({ "colume": 1, "voices": [] })", "data/Audio/zap.json: colume: unknown field"},
-      {R"({ "voices": [ 3 ] })", "voices[0]: must be an object"},
-      {R"({ "voices": [ { "frequency": 1, "length": 1 } ] })", "voices[0].wave: is missing"},
+      {R"({ "volume": 1 })", "data/Audio/zap.json: voices: missing"},
+      {R"({ "voices": {} })", "voices: expected an array"},
+      {R"({ "volume": 2, "voices": [] })", "volume: 2 is outside 0 .. 1"},
+      {R"({ "loop": 1, "voices": [] })", "loop: expected true or false"},
+      {R"({ "colume": 1, "voices": [ { "wave": "sine", "frequency": 1, "length": 1 } ] })",
+       "data/Audio/zap.json: colume: unknown field"},
+      {R"({ "voices": [ 3 ] })", "voices[0]: expected an object"},
+      {R"({ "voices": [ { "frequency": 1, "length": 1 } ] })", "voices[0].wave: missing"},
       {R"({ "voices": [ { "wave": "sine", "length": 1 } ] })",
-       "voices[0].frequency: a voice needs either \"frequency\" or \"notes\""},
+       "voices[0]: a voice needs either \"frequency\" or \"notes\""},
       {R"({ "voices": [ { "wave": "sine", "frequency": 9, "notes": "C4", "step": 1 } ] })",
-       "voices[0].frequency: a voice needs either"},
-      {R"({ "voices": [ { "wave": "sine", "frequency": 440 } ] })", "voices[0].length: is missing"},
+       "voices[0]: a voice needs either"},
+      {R"({ "voices": [ { "wave": "sine", "frequency": 440 } ] })", "voices[0].length: missing"},
       {R"({ "voices": [ { "wave": "sine", "frequency": "440", "length": 1 } ] })",
-       "voices[0].frequency: must be a number"},
+       "voices[0].frequency: expected a number"},
       {R"({ "voices": [ { "wave": "sine", "frequency": 0, "length": 1 } ] })",
-       "voices[0].frequency: must be from 1 to 24000, not 0"},
-      {R"({ "voices": [ { "wave": "sine", "notes": "C4" } ] })", "voices[0].step: is missing"},
+       "voices[0].frequency: 0 is outside 1 .. 24000"},
+      {R"({ "voices": [ { "wave": "sine", "notes": "C4" } ] })", "voices[0].step: missing"},
       {R"({ "voices": [ { "wave": "sine", "notes": "C4 H4", "step": 0.1 } ] })",
        "voices[0].notes: unknown note 'H4'"},
       {R"({ "voices": [ { "wave": "sine", "notes": "C#", "step": 0.1 } ] })",
@@ -97,10 +104,16 @@ TEST(SynthRecipeLoaderTest, BadRecipesNameTheFileAndTheField) {
        "voices[1].envelope.atack: unknown field"},
       {R"({ "voices": [ { "wave": "sine", "frequency": 1, "length": 1,
                           "envelope": { "sustain": 1.5 } } ] })",
-       "voices[0].envelope.sustain: must be from 0 to 1"},
+       "voices[0].envelope.sustain: 1.5 is outside 0 .. 1"},
       {R"({ "voices": [ { "wave": "square", "duty": 1, "frequency": 1, "length": 1 } ] })",
-       "voices[0].duty: must be from"},
+       "voices[0].duty: 1 is outside"},
       {R"({ "voices": [ )", "data/Audio/zap.json: not valid JSON"},
+      {R"({ "duration": 1e999, "voices": [] })", "data/Audio/zap.json: not valid JSON"},
+      {R"({ "duration": 1e39, "voices": [] })", "duration: 1e+39 is beyond float range"},
+      {R"({ "voices": [ { "wave": "sine", "frequency": 1, "length": 1000 } ] })", "voices[0].length: 1000 is outside"},
+      {R"({ "voices": [ { "wave": "sine", "notes": "C4 - - - - - - - - - - -", "step": 10.0, "start": 10 } ] })",
+       "voices[0].notes: the notes last longer than the 120 s a clip may last"},
+      {SeventeenVoices(), "voices: more than 16 voices"},
   };
   for (const Case& c : cases) {
     EXPECT_THAT(MessageOf(c.text), HasSubstr(c.message)) << c.text;

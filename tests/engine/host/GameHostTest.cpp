@@ -18,6 +18,11 @@
 #include "engine/services/VibrationLocal.h"
 #include "engine/tween/SceneTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "support/DisplayProcess.h"
 #include "support/PngPixels.h"
 
@@ -30,6 +35,7 @@ struct Seen {
   int destroyed = 0;
   int quitAtFrame = 0;
   bool keyDDown = false;
+  std::vector<int> clickFrames;
 };
 Seen seen;
 
@@ -121,6 +127,28 @@ TEST_F(GameHostTest, AHeadlessRunNobodyWatchesAsksTheNullBackendForNothing) {
   EXPECT_EQ(gameHost.NullDrawing()->Total().frames, 0);
   EXPECT_EQ(gameHost.NullDrawing()->Total().items, 0);
   EXPECT_TRUE(world.HasComponent<ecs::LocalToWorld>(player)) << "transforms are still composed for the game";
+}
+
+TEST_F(GameHostTest, AHeadlessRunRoutesClicksToTheUiAndDrawsItAfterTheWorld) {
+  host::GameHost gameHost(Headless(4), Paths());
+  scene::SceneManager::Register(0, "Menu", [](scene::Scene&) {
+    scene::GameObject& canvas = scene::GameObject::Create("Canvas");
+    canvas.AddComponent<ui::RectTransform>();
+    canvas.AddComponent<ui::CanvasScaler>();
+    canvas.AddComponent<ui::Canvas>();
+    scene::GameObject& play = canvas.CreateChild("Play");
+    play.AddComponent<ui::RectTransform>().sizeDelta = {200.0f, 80.0f};
+    play.AddComponent<ui::Image>();
+    play.AddComponent<ui::Button>().onClick.Subscribe(
+        [] { seen.clickFrames.push_back(static_cast<int>(core::Time::FrameCount())); });
+  });
+  gameHost.Script()->SetDriver([](int frame, input::InputDevices& devices) {
+    devices.SetMouse({float2(270.0f, 480.0f), frame == 1});
+  });
+  gameHost.Renderer().SetDrawing(true);
+  EXPECT_EQ(gameHost.Run(), 0);
+  ASSERT_EQ(seen.clickFrames.size(), 1u) << "pressed in frame 1, released over the button in frame 2";
+  EXPECT_EQ(gameHost.NullDrawing()->LastFrame().items, 1) << "the button's image, though nothing is shown";
 }
 
 TEST_F(GameHostTest, ShutdownDisposesTheWorldAndForgetsTheHost) {

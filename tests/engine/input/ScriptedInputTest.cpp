@@ -125,14 +125,14 @@ class InputTimelineErrorTest : public testing::TestWithParam<TimelineErrorCase> 
 
 TEST_P(InputTimelineErrorTest, NamesTheFileAndLine) {
   EXPECT_THAT([] { InputTimeline::Parse(GetParam().text, "run.input"); },
-              testing::ThrowsMessage<input::InputFileError>(testing::StrEq(GetParam().message)));
+              testing::ThrowsMessage<input::InputFileError>(testing::StartsWith(GetParam().message)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputTimelineErrorTest,
     testing::Values(
         TimelineErrorCase{"UnknownKey", "# walk\n\n0 key ww down\n",
-                          "run.input:3: unknown key 'ww'"},
+                          "run.input:3: unknown key 'ww' (one of a, b, "},
         TimelineErrorCase{"NotDownOrUp", "0 key w pressed",
                           "run.input:1: 'pressed' is not down or up"},
         TimelineErrorCase{"FrameNotANumber", "one key w down",
@@ -149,6 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
                           "run.input:1: y 'half' is not a number"},
         TimelineErrorCase{"StickOutOfRange", "0 stick 1.5 0",
                           "run.input:1: a stick value lies in [-1, 1]"},
+        TimelineErrorCase{"StickNotFinite", "0 stick nan 0", "run.input:1: x 'nan' is not a finite number"},
+        TimelineErrorCase{"FingerNotFinite", "0 finger 1 down 3 inf",
+                          "run.input:1: y 'inf' is not a finite number"},
         TimelineErrorCase{"UnknownButton", "0 button jump down",
                           "run.input:1: unknown gamepad button 'jump'"},
         TimelineErrorCase{"FingerPhase", "0 finger 1 hover 3 4",
@@ -161,6 +164,9 @@ TEST(InputTimelineTest, MissingFileNamesIt) {
   EXPECT_THAT([] { InputTimeline::Load("/nowhere/run.input"); },
               testing::ThrowsMessage<input::InputFileError>(
                   testing::StrEq("/nowhere/run.input: cannot be read")));
+  EXPECT_THAT([] { InputTimeline::Load(HH_DATA_DIR); },
+              testing::ThrowsMessage<input::InputFileError>(testing::EndsWith("not a regular file")))
+      << "a folder is no script";
 }
 
 }  // namespace

@@ -83,7 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadArt{"long palette key", "palette kk #000000\n", "bad.sprites:1:", "palette key 'kk'"},
         BadArt{"odd palette", "palette k\n", "bad.sprites:1:", "pairs"},
         BadArt{"unknown keyword", "\n\nsprite a 1x1\n", "bad.sprites:3:", "unknown keyword 'sprite'"},
-        BadArt{"bad pivot", "palette k #000000\nframe a 1x1 pivot x 0\nk\n", "bad.sprites:2:", "bad pivot"}),
+        BadArt{"bad pivot", "palette k #000000\nframe a 1x1 pivot x 0\nk\n", "bad.sprites:2:", "bad pivot"},
+        BadArt{"pivot not finite", "palette k #000000\nframe a 1x1 pivot nan 0\nk\n", "bad.sprites:2:", "bad pivot"},
+        BadArt{"pixels per unit not finite", "ppu inf\n", "bad.sprites:1:", "bad pixels per unit 'inf'"},
+        BadArt{"pixels per unit beyond float", "ppu 1e39\n", "bad.sprites:1:", "bad pixels per unit '1e39'"},
+        // Refused before the image is made: this one would take 64 GiB.
+        BadArt{"frame larger than an atlas", "palette k #000000\nframe a 131072x131072\nk\n", "bad.sprites:2:",
+               "larger than an atlas page holds (2046x2046)"},
+        BadArt{"frame just larger than an atlas", "frame a 2047x1\n", "bad.sprites:1:", "larger than an atlas page"}),
     [](const ::testing::TestParamInfo<BadArt>& param) {
       std::string name = param.param.what;
       for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -104,6 +111,14 @@ TEST(PixelArtParserTest, DuplicateNamesAcrossFilesNameBothPlaces) {
   }
   EXPECT_EQ(registry.Find("b"), nullptr) << "a rejected sheet adds nothing";
   EXPECT_EQ(bank.Count(), 1);
+}
+
+TEST(PixelArtParserTest, AFileWithoutFramesIsRefused) {
+  const auto file = std::filesystem::path(::testing::TempDir()) / "render_empty.sprites";
+  std::ofstream(file) << "# nothing yet\npalette k #000000\n";
+  EXPECT_THAT([&] { LoadPixelArtFile(file.string()); },
+              ::testing::ThrowsMessage<PixelArtError>(HasSubstr(file.string() + ": holds no frames")));
+  std::filesystem::remove(file);
 }
 
 TEST(PixelArtParserTest, BrokenFileInTheFolderIsNamedWithItsPath) {

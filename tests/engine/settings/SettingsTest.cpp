@@ -1,12 +1,15 @@
 #include "engine/settings/Settings.h"
 
 #include "engine/core/Log.h"
+#include "engine/settings/SettingsDocument.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -324,4 +327,104 @@ TEST(SettingsWithoutFolderTest, KeepsValuesInMemory) {
   EXPECT_TRUE(log.Contains("memory"));
   store.SetInt("Coin", 3);
   EXPECT_EQ(store.GetInt("Coin"), 3);
+}
+
+TEST_F(SettingsTest, ABadEntryIsLeftOutAloneAndTheFileKeptAsItWas) {
+  const std::string bytes = R"({"Coin": {"int": 4294967296}, "Chapter": {"int": 2}, "Name": {"string": "a"}})";
+  WriteBytes(File(), bytes);
+  core::LogCapture log;
+  Settings store(folder);
+  EXPECT_FALSE(store.HasKey("Coin"));
+  EXPECT_EQ(store.GetInt("Chapter"), 2);
+  EXPECT_EQ(store.GetString("Name"), "a");
+  ASSERT_EQ(log.Entries().size(), 1u);
+  EXPECT_TRUE(log.Contains("\"Coin\"")) << "the entry left out is named";
+  EXPECT_EQ(ReadBytes(File()), bytes) << "nothing is written before a change";
+  const std::vector<fs::path> aside = KeptAside(folder);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadBytes(aside[0]), bytes);
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftInPlaceAndNeverWrittenOver) {
+  WriteBytes(File(), R"({"Coin": {"int": 900}})");
+  fs::permissions(File(), fs::perms::none);
+  if (std::ifstream(File()).good()) {
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+    GTEST_SKIP() << "this user reads files whatever their permissions (root), so none is unreadable";
+  }
+  core::LogCapture log;
+  Settings store(folder);
+  EXPECT_TRUE(log.Contains(File().string()));
+  store.SetInt("Coin", 1);
+  EXPECT_EQ(store.GetInt("Coin"), 1) << "the game goes on in memory";
+  fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadBytes(File()), R"({"Coin": {"int": 900}})");
+  EXPECT_TRUE(KeptAside(folder).empty());
+}
+
+TEST_F(SettingsTest, APipeInTheFilesPlaceNeitherHoldsTheStartNorIsReplaced) {
+  ASSERT_EQ(mkfifo(File().c_str(), 0644), 0);
+  core::LogCapture log;
+  Settings store(folder);
+  EXPECT_TRUE(log.Contains("not a regular file")) << "and the start did not wait for a writer";
+  store.SetInt("Coin", 1);
+  EXPECT_TRUE(fs::is_fifo(File()));
+}
+
+TEST_F(SettingsTest, ASecondGameOnTheFolderReadsItSaysOnceItStoresNothingAndWritesNothing) {
+  Settings first(folder);
+  first.SetInt("Coin", 5);
+  core::LogCapture log;
+  Settings second(folder);
+  EXPECT_EQ(second.GetInt("Coin"), 5);
+  second.SetInt("Coin", 6);
+  second.SetInt("Chapter", 1);
+  EXPECT_EQ(second.GetInt("Coin"), 6) << "it plays with its own values";
+  ASSERT_EQ(log.Entries().size(), 1u);
+  EXPECT_TRUE(log.Contains("none of its changes are stored"));
+  first.SetInt("Other", 1);
+  const Settings after(folder);
+  EXPECT_EQ(after.GetInt("Coin"), 5);
+  EXPECT_FALSE(after.HasKey("Chapter"));
+}
+
+TEST_F(SettingsTest, TwoGamesWritingAndKilledAtRandomAlwaysLeaveAValidFile) {
+  // Each child writes as fast as it can until it is killed mid-write somewhere; meanwhile this
+  // process reads the file as a third game starting would.
+  const auto writer = [&](int id) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      Settings store(folder);
+      for (int i = 0;; ++i) store.SetInt("Writer" + std::to_string(id), i);
+    }
+    return pid;
+  };
+  const auto valid = [&] {
+    try {
+      return settings::SettingsDocument::Decode(ReadBytes(File())).dropped.empty();
+    } catch (const std::exception&) {
+      return false;
+    }
+  };
+  std::srand(13);
+  int invalidReads = 0;
+  for (int round = 0; round < 30; ++round) {
+    const pid_t a = writer(1);
+    const pid_t b = writer(2);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(2000 + std::rand() % 20000);
+    while (std::chrono::steady_clock::now() < until) {
+      if (fs::exists(File()) && !valid()) ++invalidReads;
+    }
+    kill(a, SIGKILL);
+    usleep(static_cast<useconds_t>(std::rand() % 3000));
+    kill(b, SIGKILL);
+    waitpid(a, nullptr, 0);
+    waitpid(b, nullptr, 0);
+
+    core::LogCapture log;
+    Settings store(folder);
+    EXPECT_TRUE(log.Entries().empty()) << "round " << round << ": " << ReadBytes(File());
+    EXPECT_TRUE(KeptAside(folder).empty()) << "round " << round;
+  }
+  EXPECT_EQ(invalidReads, 0) << "reads of a half-written file";
 }

@@ -112,7 +112,8 @@ TEST_F(AnimationFBFAuthoringTest, ABadEntryFailsTheLoadNamingTheFileAndTheEntry)
       {R"({ "animName": "Run", "sprites": ["potato_walk_0"], "framePerSec": 61 })", "framePerSec 61 is outside 1 to 60"},
       {R"({ "animName": "Run", "sprites": ["potato_walk_0", "potato_run_0"] })", "sprites[1]: unknown sprite 'potato_run_0'"},
       {R"({ "animName": "ThirtyBytesOfNameAreOneTooMany", "sprites": ["potato_walk_0"] })", "animName is 30 bytes"},
-      {R"({ "animName": "Run", "sprite": ["potato_walk_0"] })", "unknown field sprite"},
+      {R"({ "animName": "Run", "sprite": ["potato_walk_0"] })", "sprites: missing"},
+      {R"({ "animName": "Run", "sprites": ["potato_walk_0"], "isLop": true })", "isLop: unknown field"},
       {R"({ "sprites": ["potato_walk_0"] })", "animName: missing"},
   };
   for (const Case& c : cases) {

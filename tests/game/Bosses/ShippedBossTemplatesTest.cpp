@@ -10,10 +10,12 @@
 #include "Gameplay/Scripts/Systems/Boss/RegisterBosses.h"
 #include "engine/ecs/BakeContext.h"
 #include "engine/ecs/Baker.h"
+#include "support/IgnoringBaker.h"
 #include "engine/ecs/SystemRegistry.h"
 #include "engine/ecs/Tags.h"
 #include "engine/ecs/Transform.h"
 #include "engine/physics/PhysicsBakers.h"
+#include "support/IgnoringBaker.h"
 #include "engine/physics/PhysicsCollider.h"
 #include "engine/physics/PhysicsDamping.h"
 #include "engine/physics/PhysicsMass.h"
@@ -22,21 +24,13 @@
 
 namespace {
 
-// Keys whose bakers live elsewhere; here they only need to be accepted.
-struct AnyAuthoring {
-  static AnyAuthoring Read(const core::DataReader&) { return {}; }
-};
-class IgnoringBaker final : public ecs::Baker<AnyAuthoring> {
-  void Bake(const AnyAuthoring&, ecs::BakeContext&) const override {}
-};
-
 class ShippedBossTemplatesTest : public testing::Test {
  protected:
   void SetUp() override {
     RegisterBosses();
     physics::RegisterPhysicsBakers();
     for (const char* key : {"SpriteRenderer", "AnimationFBF", "EnemyStraightBullet"}) {
-      ecs::BakerRegistry::Instance().Add<IgnoringBaker>(key);
+      ecs::BakerRegistry::Instance().Add<support::IgnoringBaker>(key);
     }
   }
   void TearDown() override {

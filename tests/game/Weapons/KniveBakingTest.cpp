@@ -18,6 +18,7 @@
 #include "Gameplay/Scripts/Tags/FollowPlayerTag.h"
 #include "engine/ecs/BakeContext.h"
 #include "engine/ecs/Baker.h"
+#include "support/IgnoringBaker.h"
 #include "engine/ecs/Query.h"
 #include "engine/ecs/SceneLoader.h"
 #include "engine/ecs/SystemRegistry.h"
@@ -27,14 +28,6 @@
 #include "engine/physics/PhysicsCollider.h"
 
 namespace {
-
-// Keys whose bakers live elsewhere; here they only need to be accepted.
-struct AnyAuthoring {
-  static AnyAuthoring Read(const core::DataReader&) { return {}; }
-};
-class IgnoringBaker final : public ecs::Baker<AnyAuthoring> {
-  void Bake(const AnyAuthoring&, ecs::BakeContext&) const override {}
-};
 
 std::string Row(const char* damage = "8") {
   return std::string(R"({ "damage": )") + damage + R"(, "knive": 2, "size": 1, "duration": 3, "cooldown": 2 })";
@@ -53,7 +46,7 @@ class KniveBakingTest : public testing::Test {
   void SetUp() override {
     RegisterWeapons();
     physics::RegisterPhysicsBakers();
-    for (const char* key : {"SpriteRenderer", "AnimationFBF"}) ecs::BakerRegistry::Instance().Add<IgnoringBaker>(key);
+    for (const char* key : {"SpriteRenderer", "AnimationFBF"}) ecs::BakerRegistry::Instance().Add<support::IgnoringBaker>(key);
   }
   void TearDown() override {
     ecs::BakerRegistry::Instance().Clear();

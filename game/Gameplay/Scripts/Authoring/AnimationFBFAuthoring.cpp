@@ -18,7 +18,6 @@ render::Sprite ResolveSprite(const render::SpriteRegistry* registry, const core:
 }
 
 AnimationFBFData ReadEntry(const core::DataReader& entry, int index, const std::string& source) {
-  entry.RejectUnknownFields({"animName", "sprites", "framePerSec", "isLoop"});
   AnimationFBFData data;
   data.animName = entry.String("animName");
   data.framePerSec = entry.Int("framePerSec", AnimationFBFData::DEFAULT_FRAME_PER_SEC);
@@ -35,7 +34,6 @@ AnimationFBFData ReadEntry(const core::DataReader& entry, int index, const std::
 }  // namespace
 
 AnimationFBFAuthoring AnimationFBFAuthoring::Read(const core::DataReader& data) {
-  data.RejectUnknownFields({"isEffect", "animationData"});
   AnimationFBFAuthoring authoring;
   authoring.isEffect = data.Bool("isEffect", false);
   if (!data.Has("animationData")) return authoring;

@@ -15,15 +15,11 @@ namespace {
 // "Potato" or its number. A number outside the ten kinds is kept: such an entry spawns nothing
 // but still counts toward the enemy limit.
 BasicEnemyType ReadEnemyIndex(const core::DataReader& field) {
-  // The reader has no type test: a value that is not an integer must be a name (or fails as one).
-  try {
-    return static_cast<BasicEnemyType>(field.AsInt());
-  } catch (const core::DataError&) {
-    const std::string name = field.AsString();
-    const std::optional<BasicEnemyType> kind = BasicEnemyTypeFromName(name);
-    if (!kind) field.Fail("no enemy kind " + name);
-    return *kind;
-  }
+  if (!field.IsString()) return static_cast<BasicEnemyType>(field.AsInt());
+  const std::string name = field.AsString();
+  const std::optional<BasicEnemyType> kind = BasicEnemyTypeFromName(name);
+  if (!kind) field.Fail("no enemy kind " + name);
+  return *kind;
 }
 
 WayData ReadWayData(const core::DataReader& row) {

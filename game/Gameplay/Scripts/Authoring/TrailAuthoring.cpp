@@ -10,7 +10,6 @@ constexpr float MAX_WIDTH = 100.0f;
 }  // namespace
 
 TrailAuthoring TrailAuthoring::Read(const core::DataReader& data) {
-  data.RejectUnknownFields({"time", "startWidth", "endWidth", "color"});
   TrailAuthoring authoring;
   render::Trail& trail = authoring.trailRenderer;
   trail.layer = render::SortingLayers::Named("Effect");

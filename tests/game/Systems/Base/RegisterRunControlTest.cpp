@@ -25,7 +25,7 @@ TEST(RegisterRunControlTest, ABakedChapterStartsItsRun) {
   std::ofstream(folder / "Prefabs/Orb.json") << R"({ "name": "Orb" })";
   std::ofstream(folder / "Prefabs/Potato.json") << R"({ "name": "Potato", "EnemyMark": {} })";
   std::ofstream(folder / "Scenes/Chapter0.json") << R"({ "objects": [
-      { "name": "Player", "position": [1, 1, 0], "PlayerAuthoring": { "maxHealth": 100 } },
+      { "name": "Player", "position": [1, 1, 0], "PlayerAuthoring": { "maxHealth": 100, "movementSpeed": 5 } },
       { "name": "GameControl", "position": [1, 1, 0], "GameControlAuthoring": {
           "waydatas": [ { "enemies": [ { "enemyIndex": "Potato", "quantity": 6 } ], "spawnFrequency": 2.0 } ],
           "expGameObject": "Prefabs/Orb", "Potato": "Prefabs/Potato" } } ] })";

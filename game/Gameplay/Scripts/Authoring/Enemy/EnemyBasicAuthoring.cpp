@@ -24,8 +24,6 @@ float NonNegative(const core::DataReader& data, const char* key) {
 }  // namespace
 
 EnemyBasicAuthoring EnemyBasicAuthoring::Read(const core::DataReader& data) {
-  data.RejectUnknownFields({"enemyType", "maxHealth", "healthRegen", "armor", "movementSpeed", "expDrop",
-                                      "damage", "attackRange", "attackDelay", "bullet", "lifeTime", "bulletSpeed"});
   EnemyBasicAuthoring a;
   a.enemyType = ReadEnemyType(data["enemyType"]);
   a.maxHealth = data.FloatInRange("maxHealth", FLT_MIN, FLT_MAX);

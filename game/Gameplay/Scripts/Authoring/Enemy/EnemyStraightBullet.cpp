@@ -3,7 +3,6 @@
 #include "Gameplay/Scripts/Components/EnemyStraightBulletProperties.h"
 
 EnemyStraightBullet EnemyStraightBullet::Read(const core::DataReader& data) {
-  data.RejectUnknownFields({"damage", "lifeTime"});
   EnemyStraightBullet a;
   a.damage = data.Float("damage", 0.0f);
   a.lifeTime = data.Float("lifeTime", 0.0f);

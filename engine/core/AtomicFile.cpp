@@ -1,14 +1,17 @@
-#include "engine/settings/AtomicFile.h"
+#include "engine/core/AtomicFile.h"
+
+#include "engine/core/DataFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <ctime>
 #include <system_error>
 
-namespace settings::AtomicFile {
+namespace core::AtomicFile {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what, const std::filesystem::path& file) {
@@ -64,10 +67,21 @@ std::string UtcStamp() {
 }  // namespace
 
 std::optional<std::string> Read(const std::filesystem::path& file) {
-  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking, so a pipe in the file's place cannot hold the start up.
+  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.Get() < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
     Fail("cannot open", file);
+  }
+  struct stat status {};
+  if (::fstat(fd.Get(), &status) != 0) Fail("cannot read", file);
+  if (!S_ISREG(status.st_mode)) {
+    errno = EINVAL;
+    Fail("not a regular file:", file);
+  }
+  if (static_cast<std::uintmax_t>(status.st_size) > MAX_DATA_FILE_BYTES) {
+    errno = EFBIG;
+    Fail("too large to read:", file);
   }
   std::string contents;
   char buffer[8192];
@@ -79,24 +93,28 @@ std::optional<std::string> Read(const std::filesystem::path& file) {
     }
     if (got == 0) return contents;
     contents.append(buffer, static_cast<std::size_t>(got));
+    if (contents.size() > MAX_DATA_FILE_BYTES) {
+      errno = EFBIG;
+      Fail("too large to read:", file);
+    }
   }
 }
 
 void Replace(const std::filesystem::path& file, std::string_view contents,
              const std::function<void()>& beforeReplace) {
-  std::filesystem::path temporary = file;
-  temporary += ".tmp";
-  {
-    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.Get() < 0) Fail("cannot create", temporary);
-    try {
-      WriteAll(fd.Get(), contents, temporary);
-      if (::fsync(fd.Get()) != 0) Fail("cannot flush", temporary);
-      if (fd.Close() != 0) Fail("cannot close", temporary);
-    } catch (...) {
-      ::unlink(temporary.c_str());
-      throw;
-    }
+  // A name of its own per write, so two writers never share (and truncate) one temporary file.
+  std::string name = file.string() + ".tmp-XXXXXX";
+  FileDescriptor fd(::mkostemp(name.data(), O_CLOEXEC));
+  const std::filesystem::path temporary = name;
+  if (fd.Get() < 0) Fail("cannot create", temporary);
+  try {
+    if (::fchmod(fd.Get(), 0644) != 0) Fail("cannot set the mode of", temporary);
+    WriteAll(fd.Get(), contents, temporary);
+    if (::fsync(fd.Get()) != 0) Fail("cannot flush", temporary);
+    if (fd.Close() != 0) Fail("cannot close", temporary);
+  } catch (...) {
+    ::unlink(temporary.c_str());
+    throw;
   }
   if (beforeReplace) beforeReplace();
   if (::rename(temporary.c_str(), file.c_str()) != 0) {
@@ -108,18 +126,44 @@ void Replace(const std::filesystem::path& file, std::string_view contents,
   SyncFolder(file.parent_path().empty() ? "." : file.parent_path());
 }
 
-std::filesystem::path KeepAside(const std::filesystem::path& file) {
+namespace {
+
+// Calls `claim` with "<file>.damaged-<UTC time>", then with "-2", "-3"... appended, until it
+// creates one (true) rather than finding it taken (false).
+template <class Claim>
+std::filesystem::path ClaimAsideName(const std::filesystem::path& file, Claim&& claim) {
   const std::string base = file.string() + ".damaged-" + UtcStamp();
   for (int attempt = 1;; ++attempt) {
     const std::filesystem::path aside = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-    // A hard link fails on an existing name where rename would silently replace it.
-    if (::link(file.c_str(), aside.c_str()) == 0) {
-      if (::unlink(file.c_str()) != 0) Fail("cannot remove", file);
-      SyncFolder(file.parent_path().empty() ? "." : file.parent_path());
-      return aside;
-    }
-    if (errno != EEXIST) Fail("cannot keep aside", file);
+    if (claim(aside)) return aside;
   }
 }
 
-}  // namespace settings::AtomicFile
+}  // namespace
+
+std::filesystem::path KeepAside(const std::filesystem::path& file) {
+  const std::filesystem::path aside = ClaimAsideName(file, [&](const std::filesystem::path& name) {
+    // A hard link fails on an existing name where rename would silently replace it.
+    if (::link(file.c_str(), name.c_str()) == 0) return true;
+    if (errno != EEXIST) Fail("cannot keep aside", file);
+    return false;
+  });
+  if (::unlink(file.c_str()) != 0) Fail("cannot remove", file);
+  SyncFolder(file.parent_path().empty() ? "." : file.parent_path());
+  return aside;
+}
+
+std::filesystem::path CopyAside(const std::filesystem::path& file, std::string_view contents) {
+  return ClaimAsideName(file, [&](const std::filesystem::path& name) {
+    FileDescriptor fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (fd.Get() < 0) {
+      if (errno != EEXIST) Fail("cannot keep a copy of", file);
+      return false;
+    }
+    WriteAll(fd.Get(), contents, name);
+    if (::fsync(fd.Get()) != 0 || fd.Close() != 0) Fail("cannot flush", name);
+    return true;
+  });
+}
+
+}  // namespace core::AtomicFile

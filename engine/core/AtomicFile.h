@@ -1,6 +1,6 @@
 #pragma once
-// Whole-file reads and crash-safe whole-file replacement. A replacement writes a temporary file in
-// the same folder, flushes it to the disk, renames it over the old file and flushes the folder, so
+// Whole-file reads and crash-safe whole-file replacement. A replacement writes a temporary file of
+// its own in the same folder, flushes it to the disk, renames it over the old file and flushes the folder, so
 // a crash at any moment leaves either the old contents or the new ones, never a mix.
 // Failures throw std::system_error naming the file.
 #include <filesystem>
@@ -9,9 +9,10 @@
 #include <string>
 #include <string_view>
 
-namespace settings::AtomicFile {
+namespace core::AtomicFile {
 
-// The file's bytes, or nothing when it does not exist.
+// The file's bytes, or nothing when it does not exist; only a regular file of at most
+// MAX_DATA_FILE_BYTES is read.
 std::optional<std::string> Read(const std::filesystem::path& file);
 
 // `beforeReplace` runs once the temporary file is complete on the disk, just before the rename.
@@ -21,5 +22,7 @@ void Replace(const std::filesystem::path& file, std::string_view contents,
 // Moves `file` aside to "<name>.damaged-<UTC time>" (with "-2", "-3"... if that name is taken,
 // never replacing an existing file) and returns the new path.
 std::filesystem::path KeepAside(const std::filesystem::path& file);
+// Writes `contents` under such a name beside `file`, leaving `file` in place.
+std::filesystem::path CopyAside(const std::filesystem::path& file, std::string_view contents);
 
-}  // namespace settings::AtomicFile
+}  // namespace core::AtomicFile

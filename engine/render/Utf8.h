@@ -1,0 +1,12 @@
+#pragma once
+// UTF-8 text to code points; a malformed byte becomes U+FFFD and decoding goes on.
+#include <string>
+#include <string_view>
+
+namespace render {
+
+inline constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
+
+std::u32string DecodeUtf8(std::string_view utf8);
+
+}  // namespace render

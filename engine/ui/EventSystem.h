@@ -1,0 +1,67 @@
+#pragma once
+// Routes pointers and navigation to controls. A press goes to the top-most graphic under the
+// pointer that takes the pointer; if that graphic belongs to an interactable control, the control
+// is pressed (and selected), and a release over the same control clicks it. A graphic that takes
+// the pointer without an interactable control swallows the press: nothing below it sees it.
+// Keyboard and gamepad move the selection to the nearest control in the direction pressed and
+// submit to the selected one.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Selectable.h"
+
+namespace ui {
+
+class UiLayout;
+
+enum class PointerPhase { Down, Move, Up };
+
+struct PointerEvent {
+  std::int64_t id = 0;  // one per finger; the mouse has its own
+  float2 position{0.0f};  // logical screen pixels
+  PointerPhase phase = PointerPhase::Move;
+};
+
+struct NavigationInput {
+  std::optional<MoveDirection> move;
+  bool submit = false;
+};
+
+class EventSystem {
+ public:
+  EventSystem();
+  ~EventSystem();
+  EventSystem(const EventSystem&) = delete;
+  EventSystem& operator=(const EventSystem&) = delete;
+
+  // The event system of the running UI (the latest made), or null.
+  static EventSystem* Current();
+
+  Selectable* Selected() const { return _selected.Get(); }
+  void SetSelected(Selectable* control) { _selected = control; }
+
+  void Process(const UiLayout& layout, std::span<const PointerEvent> pointers, const NavigationInput& navigation);
+
+ private:
+  struct Press {
+    std::int64_t pointer;
+    scene::Ref<Selectable> control;
+  };
+
+  void Down(const UiLayout& layout, const PointerEvent& event);
+  void Move(const UiLayout& layout, const PointerEvent& event);
+  void Up(const UiLayout& layout, const PointerEvent& event);
+  void Navigate(MoveDirection direction);
+  void Hover(Selectable* control);
+
+  std::vector<Press> _presses;
+  scene::Ref<Selectable> _selected;
+  scene::Ref<Selectable> _hovered;
+  EventSystem* _previous = nullptr;
+};
+
+}  // namespace ui

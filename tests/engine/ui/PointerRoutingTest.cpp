@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include "UiTestSupport.h"
+#include "engine/scene/SceneObjects.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerReader.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+
+namespace {
+
+using namespace uitest;
+using scene::GameObject;
+
+class PointerRoutingTest : public UiTest {};
+
+constexpr float2 CENTRE{270.0f, 480.0f};
+
+TEST_F(PointerRoutingTest, AClickReachesOnlyTheTopMostButton) {
+  GameObject& root = MakeCanvas().GetGameObject();
+  int below = 0, above = 0, aside = 0;
+  MakeButton(root, "Below", {0, 0}, {200, 100}, below);
+  MakeButton(root, "Above", {50, 0}, {200, 100}, above);  // later in the tree: drawn over Below
+  MakeButton(root, "Aside", {0, 300}, {100, 100}, aside);
+
+  Click(CENTRE);                    // under both
+  Click(CENTRE + float2(-90, 0));   // under Below only
+  Click(CENTRE + float2(0, -300));  // Aside (y up in the canvas, down on the screen)
+  Click(CENTRE + float2(0, 200));   // nothing there
+  EXPECT_EQ(above, 1);
+  EXPECT_EQ(below, 1);
+  EXPECT_EQ(aside, 1);
+}
+
+TEST_F(PointerRoutingTest, AHigherCanvasWinsWhateverTheTreeOrder) {
+  ui::Canvas& top = MakeCanvas("Top");
+  top.sortingOrder = 5;
+  ui::Canvas& bottom = MakeCanvas("Bottom");
+  int onTop = 0, onBottom = 0;
+  MakeButton(top.GetGameObject(), "A", {0, 0}, {100, 100}, onTop);
+  MakeButton(bottom.GetGameObject(), "B", {0, 0}, {100, 100}, onBottom);
+  Click(CENTRE);
+  EXPECT_EQ(onTop, 1);
+  EXPECT_EQ(onBottom, 0);
+  // Overlays draw over canvases seen through the camera, whatever their layer.
+  top.renderMode = ui::RenderMode::ScreenSpaceCamera;
+  top.sortingLayerName = "Popup";
+  Click(CENTRE);
+  EXPECT_EQ(onBottom, 1);
+}
+
+TEST_F(PointerRoutingTest, CanvasGroupsDecideWhetherAClickStopsPassesOrLands) {
+  struct Case {
+    bool interactable;
+    bool blocks;
+    int groupClicks;
+    int belowClicks;
+  };
+  const Case cases[] = {
+      {true, true, 1, 0},    // a live group: its button takes it
+      {false, true, 0, 0},   // locked: the press stops at its graphics and reaches nothing
+      {true, false, 0, 1},   // lets the pointer through: the button below gets it
+      {false, false, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "interactable " << c.interactable << ", blocks " << c.blocks);
+    scene::SceneLoop::Reset();
+    app.emplace(core::FrameClock::Fixed);
+    scene::SceneLoop::Attach(*app);
+    GameObject& root = MakeCanvas().GetGameObject();
+    int below = 0, inGroup = 0;
+    MakeButton(root, "Below", {0, 0}, {300, 300}, below);
+    GameObject& panel = Rect(root, "Panel", {0, 0}, {200, 200}).GetGameObject();
+    panel.AddComponent<ui::Image>();
+    ui::CanvasGroup& group = panel.AddComponent<ui::CanvasGroup>();
+    group.interactable = c.interactable;
+    group.blocksRaycasts = c.blocks;
+    ui::Button& button = MakeButton(panel, "InGroup", {0, 0}, {100, 100}, inGroup);
+    Click(CENTRE);
+    EXPECT_EQ(inGroup, c.groupClicks);
+    EXPECT_EQ(below, c.belowClicks);
+    EXPECT_EQ(button.IsInteractable(), c.interactable);
+    EXPECT_EQ(button.State() == ui::SelectionState::Disabled, !c.interactable);
+  }
+}
+
+TEST_F(PointerRoutingTest, PartsAddedOrDestroyedAfterTheFirstLayoutCount) {
+  GameObject& root = MakeCanvas().GetGameObject();
+  int clicks = 0;
+  ui::Button& button = MakeButton(root, "Button", {0, 0}, {100, 100}, clicks);
+  Click(CENTRE);
+  ui::CanvasGroup& group = button.GetGameObject().AddComponent<ui::CanvasGroup>();
+  group.interactable = false;
+  Click(CENTRE);
+  EXPECT_EQ(clicks, 1) << "a group added later locks the button";
+  scene::Destroy(group);
+  Click(CENTRE);
+  EXPECT_EQ(clicks, 2) << "and destroying it frees it at once";
+  scene::Destroy(*button.GetComponent<ui::Image>());
+  Click(CENTRE);
+  EXPECT_EQ(clicks, 2) << "without its image nothing takes the pointer";
+  EXPECT_EQ(layout.GraphicCount(), 0);
+}
+
+TEST_F(PointerRoutingTest, PressedLookAndReleaseOutsideAndDisabledButtons) {
+  GameObject& root = MakeCanvas().GetGameObject();
+  int clicks = 0;
+  ui::Button& button = MakeButton(root, "Button", {0, 0}, {100, 100}, clicks);
+  auto& image = *button.GetComponent<ui::Image>();
+  Layout();
+  const ui::PointerEvent down[] = {{7, CENTRE, ui::PointerPhase::Down}};
+  events_.Process(layout, down, {});
+  Layout();
+  EXPECT_EQ(button.State(), ui::SelectionState::Pressed);
+  EXPECT_EQ(image.Tint(), button.colors.pressed);
+  const ui::PointerEvent dragAway[] = {{7, CENTRE + float2(200, 0), ui::PointerPhase::Move},
+                                       {7, CENTRE + float2(200, 0), ui::PointerPhase::Up}};
+  events_.Process(layout, dragAway, {});
+  EXPECT_EQ(clicks, 0) << "released outside: no click";
+
+  button.interactable = false;
+  Click(CENTRE);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(image.Tint(), button.colors.disabled);
+  button.interactable = true;
+  Click(CENTRE);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerRoutingTest, KeyboardMovesTheSelectionSubmitsAndStepsSliders) {
+  GameObject& root = MakeCanvas().GetGameObject();
+  int left = 0, right = 0;
+  ui::Button& a = MakeButton(root, "Left", {-150, 0}, {100, 100}, left);
+  ui::Button& b = MakeButton(root, "Right", {150, 0}, {100, 100}, right);
+  GameObject& sliderObject = Rect(root, "Slider", {0, -300}, {300, 40}).GetGameObject();
+  sliderObject.AddComponent<ui::Image>();
+  ui::Slider& slider = sliderObject.AddComponent<ui::Slider>();
+  Layout();
+
+  events_.Process(layout, {}, {ui::MoveDirection::Right, false});
+  EXPECT_EQ(events_.Selected(), &a) << "the first step picks the first control";
+  events_.Process(layout, {}, {ui::MoveDirection::Right, false});
+  EXPECT_EQ(events_.Selected(), &b);
+  events_.Process(layout, {}, {std::nullopt, true});
+  EXPECT_EQ(right, 1);
+  events_.Process(layout, {}, {ui::MoveDirection::Down, false});
+  EXPECT_EQ(events_.Selected(), &slider);
+  events_.Process(layout, {}, {ui::MoveDirection::Right, false});
+  EXPECT_FLOAT_EQ(slider.Value(), 0.1f) << "a slider uses steps along its axis";
+  events_.Process(layout, {}, {ui::MoveDirection::Up, false});
+  EXPECT_NE(events_.Selected(), &slider) << "and lets the others move the selection";
+  EXPECT_EQ(left + right, 1);
+}
+
+TEST_F(PointerRoutingTest, SlidersFollowTheDragAndTogglesFlip) {
+  GameObject& root = MakeCanvas().GetGameObject();
+  GameObject& sliderObject = Rect(root, "Slider", {0, 0}, {400, 40}).GetGameObject();
+  sliderObject.AddComponent<ui::Image>();
+  ui::Slider& slider = sliderObject.AddComponent<ui::Slider>();
+  slider.maxValue = 10.0f;
+  slider.wholeNumbers = true;
+  ui::RectTransform& fill = Rect(sliderObject, "Fill", {0, 0}, {0, 0});
+  fill.GetGameObject().AddComponent<ui::Image>().raycastTarget = false;
+  slider.fillRect = fill;
+  float reported = -1.0f;
+  slider.onValueChanged.Subscribe([&](float v) { reported = v; });
+  Layout();
+  const ui::PointerEvent drag[] = {{1, {70 + 100, 480}, ui::PointerPhase::Down},
+                                   {1, {70 + 310, 480}, ui::PointerPhase::Move},
+                                   {1, {900, 480}, ui::PointerPhase::Up}};
+  events_.Process(layout, std::span(drag, 2), {});
+  EXPECT_EQ(slider.Value(), 8.0f) << "310 of 400 rounds to 8";
+  EXPECT_EQ(reported, 8.0f);
+  Layout();
+  const auto [fillMin, fillMax] = ScreenBox(fill);
+  EXPECT_NEAR(fillMax.x - fillMin.x, 320.0f, 0.01f);
+  events_.Process(layout, std::span(drag + 2, 1), {});
+
+  GameObject& toggleObject = Rect(root, "Toggle", {0, 200}, {60, 60}).GetGameObject();
+  toggleObject.AddComponent<ui::Image>();
+  ui::Toggle& toggle = toggleObject.AddComponent<ui::Toggle>();
+  ui::Image& check = Rect(toggleObject, "Check", {0, 0}, {40, 40}).GetGameObject().AddComponent<ui::Image>();
+  toggle.graphic = check;
+  std::vector<bool> changes;
+  toggle.onValueChanged.Subscribe([&](bool on) { changes.push_back(on); });
+  Click(CENTRE + float2(0, -200));
+  Layout();
+  EXPECT_EQ(changes, std::vector<bool>{false});
+  EXPECT_EQ(check.Tint().a, 0.0f) << "the check hides while off";
+}
+
+TEST_F(PointerRoutingTest, ATapThatSdlAlsoReportsAsTheMouseClicksOnce) {
+  GameObject& root = MakeCanvas().GetGameObject();
+  int clicks = 0;
+  MakeButton(root, "Button", {0, 0}, {100, 100}, clicks);
+  input::InputDevices devices;
+  devices.Touch().EnableTracking();
+  ui::PointerReader reader;
+  auto frame = [&] {
+    reader.Read(devices);
+    Layout();
+    events_.Process(layout, reader.Pointers(), reader.Navigation());
+  };
+  devices.Touch().FingerDown(3, CENTRE);
+  devices.SetMouse({CENTRE, true});
+  frame();
+  devices.Touch().FingerUp(3, CENTRE);
+  devices.SetMouse({CENTRE, false});
+  frame();
+  EXPECT_EQ(clicks, 1);
+  devices.SetMouse({CENTRE, true});
+  frame();
+  devices.SetMouse({CENTRE, false});
+  frame();
+  EXPECT_EQ(clicks, 2) << "the mouse alone still clicks";
+}
+
+}  // namespace
