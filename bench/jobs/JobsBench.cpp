@@ -14,7 +14,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "GameSetup.h"
 #include "Gameplay/Scripts/Components/KniveProperties.h"
 #include "Gameplay/Scripts/Systems/Base/EnemyBasicControlSystem.h"
 #include "Gameplay/Scripts/Systems/Base/EnemyStraightBulletSystem.h"
@@ -23,8 +22,6 @@
 #include "bench/support/Figures.h"
 #include "engine/ecs/JobThreads.h"
 #include "engine/ecs/ParallelForEach.h"
-#include "engine/render/SpriteRegistry.h"
-#include "engine/render/TextureBank.h"
 
 namespace {
 
@@ -48,12 +45,6 @@ class SystemClock final : public ecs::SystemObserver {
   void Updated(const ecs::System& system, double seconds) override { frame[typeid(system).name()] += seconds; }
   std::map<std::string, double> frame;
 };
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t mid = values.size() / 2;
-  return values.size() % 2 == 1 ? values[mid] : 0.5 * (values[mid - 1] + values[mid]);
-}
 
 // Per job kind: the median system time per frame, serial and spread.
 struct Sides {
@@ -89,12 +80,7 @@ std::map<std::string, Sides> TimeBothSides(int size) {
 }  // namespace
 
 int main() {
-  render::TextureBank textures;
-  render::SpriteRegistry sprites{textures};
-  sprites.LoadFolder(HH_DATA_DIR "/Sprites");
-  render::SpriteRegistry::SetMain(&sprites);
-  ecs::SceneLoader::SetDataFolder(HH_DATA_DIR);
-  RegisterGameWorld();
+  const bench::ChapterSetUp chapter;
   ecs::JobThreads::SetCount(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
 
   // Per kind, whether spreading won at each rung.
@@ -103,14 +89,13 @@ int main() {
     const auto times = TimeBothSides(size);
     for (const JobKind& kind : KINDS) {
       const Sides& sides = times.at(kind.system.name());
-      const double serial = Median(sides.serial) * 1.0e3;
-      const double spread = Median(sides.spread) * 1.0e3;
+      const double serial = bench::Median(sides.serial) * 1.0e3;
+      const double spread = bench::Median(sides.spread) * 1.0e3;
       std::printf("  %s %.3f / %.3f ms", kind.figure + 5, serial, spread);
       wins[kind.figure].push_back(spread < serial);
     }
     std::printf("  (serial / spread)\n");
   }
-  render::SpriteRegistry::SetMain(nullptr);
 
   constexpr int RUNGS = static_cast<int>(std::size(LADDER));
   for (const JobKind& kind : KINDS) {

@@ -49,12 +49,6 @@ double TimeRun(const std::string& program, int threads, const std::filesystem::p
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1.0;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t mid = values.size() / 2;
-  return values.size() % 2 == 1 ? values[mid] : 0.5 * (values[mid - 1] + values[mid]);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,8 +70,8 @@ int main(int argc, char** argv) {
     }
   }
   std::filesystem::remove_all(prefDir);
-  bench::PrintFigure("run_headless_x_real_time_1_thread", RUN_SECONDS / Median(one), "x", 1);
-  bench::PrintFigure("run_headless_x_real_time_all_cores", RUN_SECONDS / Median(all), "x", 1);
-  bench::PrintFigure("run_headless_all_cores_over_1_thread_time", Median(all) / Median(one), "x");
+  bench::PrintFigure("run_headless_x_real_time_1_thread", RUN_SECONDS / bench::Median(one), "x", 1);
+  bench::PrintFigure("run_headless_x_real_time_all_cores", RUN_SECONDS / bench::Median(all), "x", 1);
+  bench::PrintFigure("run_headless_all_cores_over_1_thread_time", bench::Median(all) / bench::Median(one), "x");
   return 0;
 }

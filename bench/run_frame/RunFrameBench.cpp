@@ -15,14 +15,11 @@
 #include <typeinfo>
 #include <vector>
 
-#include "GameSetup.h"
 #include "Gameplay/Scripts/Tags/EnemyTag.h"
 #include "bench/support/CrowdedRun.h"
 #include "bench/support/Figures.h"
 #include "engine/ecs/JobThreads.h"
 #include "engine/physics/PhysicsStepSystem.h"
-#include "engine/render/SpriteRegistry.h"
-#include "engine/render/TextureBank.h"
 
 namespace {
 
@@ -119,12 +116,7 @@ BENCHMARK(RunFrameCrushed)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0.0;
-  std::sort(values.begin(), values.end());
-  const size_t mid = values.size() / 2;
-  return values.size() % 2 == 1 ? values[mid] : 0.5 * (values[mid - 1] + values[mid]);
-}
+using bench::Median;
 
 double Worst(const std::vector<double>& values) {
   return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
@@ -139,16 +131,11 @@ std::vector<double> WithoutPhysics(const FrameTimes& times) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  render::TextureBank textures;
-  render::SpriteRegistry sprites{textures};
-  sprites.LoadFolder(HH_DATA_DIR "/Sprites");
-  render::SpriteRegistry::SetMain(&sprites);
-  ecs::SceneLoader::SetDataFolder(HH_DATA_DIR);
-  RegisterGameWorld();
-
   bench::FigureReporter reporter;
-  bench::RunAll(argc, argv, reporter);
-  render::SpriteRegistry::SetMain(nullptr);
+  {
+    const bench::ChapterSetUp chapter;
+    bench::RunAll(argc, argv, reporter);
+  }
 
   const auto& measured = Measured();
   const auto all = measured.find(Key(Arrival::WalkingIn, 1000, AllCores()));

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "GameSetup.h"
 #include "Gameplay/Scripts/Components/Aspects/GameControlAspect.h"
 #include "Gameplay/Scripts/Components/Aspects/PlayerAspect.h"
 #include "Gameplay/Scripts/Components/CountExpInMap.h"
@@ -30,8 +31,29 @@
 #include "engine/ecs/SceneLoader.h"
 #include "engine/ecs/SystemRegistry.h"
 #include "engine/ecs/Transform.h"
+#include "engine/render/SpriteRegistry.h"
+#include "engine/render/TextureBank.h"
 
 namespace bench {
+
+// What a chapter world needs before the first is made: the sprites, the data folder and the
+// game's systems and bakers. One per process.
+class ChapterSetUp {
+ public:
+  ChapterSetUp() {
+    _sprites.LoadFolder(HH_DATA_DIR "/Sprites");
+    render::SpriteRegistry::SetMain(&_sprites);
+    ecs::SceneLoader::SetDataFolder(HH_DATA_DIR);
+    RegisterGameWorld();
+  }
+  ~ChapterSetUp() { render::SpriteRegistry::SetMain(nullptr); }
+  ChapterSetUp(const ChapterSetUp&) = delete;
+  ChapterSetUp& operator=(const ChapterSetUp&) = delete;
+
+ private:
+  render::TextureBank _textures;
+  render::SpriteRegistry _sprites{_textures};
+};
 
 constexpr int ORBS = 400;
 constexpr int SHOTS = 100;  // enemy shots in flight
