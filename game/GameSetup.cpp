@@ -1,5 +1,6 @@
 #include "GameSetup.h"
 
+#include "Framework/Scripts/Common/ApplicationStart.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterAnimation.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterEnemies.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterFeedback.h"
@@ -14,6 +15,7 @@
 #include "engine/physics/PhysicsStepSystem.h"
 
 void RegisterGame(const GameFlags& flags, GameServices services) {
+  ApplicationStart::Register();
   RegisterGameScenes(flags.scene, services);
   RegisterGameWorld();
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Framework/Scripts/Constants/ServiceSettings.h"
 #include "GameFlags.h"
 #include "GameSetup.h"
 #include "Report/RunReport.h"
@@ -16,6 +17,9 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/host/GameHost.h"
+#include "engine/services/AdOverlay.h"
+#include "engine/services/ConsentOverlay.h"
+#include "engine/services/OutsideServices.h"
 #include "engine/settings/SharedSettings.h"
 
 namespace {
@@ -51,12 +55,23 @@ int main(int argc, char** argv) {
   core::Log::Info("Harvest Horde {} ({}, seed {})", APP_VERSION, config.headless ? "headless" : "windowed", seed);
   settings::OpenShared(config.prefDir.empty() ? settings::Settings::UserDataFolder(ORGANISATION, APPLICATION)
                                               : std::filesystem::path(config.prefDir));
+  // The outside services run as local stand-ins, recording beside the stored settings; with a
+  // window, their advertisements and consent form are drawn over the game.
+  const bool drawn = !config.headless;
+  services::SetOutside(services::LocalServices(
+      settings::Shared().FilePath().parent_path(), ServiceSettings::RemoteConfigSource(),
+      drawn ? std::make_shared<services::AdOverlay>() : nullptr,
+      drawn ? std::make_shared<services::ConsentOverlay>() : nullptr));
 
   try {
     host::GameHost gameHost(config, {HH_DATA_DIR, HH_FONT_FILE}, {WINDOW_TITLE});
     RegisterGame(flags, {&gameHost.Audio(), &gameHost.Renderer()});
     std::optional<RunReport> report;
-    if (flags.report) report.emplace(gameHost.App(), stdout);
+    if (flags.report) {
+      // Whole lines, so the log on the other stream never lands inside one.
+      std::setvbuf(stdout, nullptr, _IOLBF, 0);
+      report.emplace(gameHost.App(), stdout);
+    }
     return gameHost.Run();
   } catch (const std::exception& e) {
     core::Log::Error("The game stopped: {}", e.what());

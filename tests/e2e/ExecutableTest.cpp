@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/settings/Settings.h"
 #include "support/DisplayProcess.h"
+#include "support/LocalHttpServer.h"
 #include "support/PngPixels.h"
 
 namespace {
@@ -280,6 +282,66 @@ TEST(ExecutableTest, AScreenshotToAFullDiskFailsTheRunAndLeavesNoPartFile) {
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_TRUE(Mentions(run, disk + "/shot.png")) << run.output;
   EXPECT_EQ(left, (std::vector<std::string>{"filler"})) << "no picture, not even a part of one";
+}
+
+// The lines of `text` that hold any of `fragments`, in the order they came.
+std::vector<std::string> InOrder(const std::string& text, const std::vector<std::string>& fragments) {
+  std::vector<std::string> found;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string line = text.substr(start, end - start);
+    for (const std::string& fragment : fragments) {
+      if (line.find(fragment) != std::string::npos) found.push_back(fragment);
+    }
+    start = end + 1;
+  }
+  return found;
+}
+
+TEST(ExecutableTest, ServicesStartInOrderAndRemoteValuesComeFromTheSourceSetOrNotAtAll) {
+  support::LocalHttpServer good("/config", support::LocalHttpServer::Answer(200, R"({"cappingtimeinter": 30})"));
+  support::LocalHttpServer garbage("/config", support::LocalHttpServer::Answer(200, "<html>"));
+  std::string down;
+  {
+    support::LocalHttpServer gone("/config", support::LocalHttpServer::Answer(200, "{}"));
+    down = gone.Url("/config");
+  }
+  const struct {
+    const char* name;
+    std::string source;
+    const char* outcome;
+  } cases[] = {
+      {"served", good.Url("/config"), "Remote data loaded and ready"},
+      {"garbage", garbage.Url("/config"), "Fetch failed for unknown reason"},
+      {"down", down, "Fetch failed for unknown reason"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string prefs = TempPath(std::string("prefs_") + c.name);
+    std::filesystem::remove_all(prefs);
+    settings::Settings(prefs).SetString("REMOTE_CONFIG_SOURCE", c.source);
+    const Outcome run = RunGame({"--headless", "--frames", "300", "--seed", "3", "--report", "--pref-dir", prefs});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(InOrder(run.output, {"Service UMPAdmob registered", "Service FirebaseService registered",
+                                   "Service CollapseBannerAdmob registered", "aaaaa ConsentInformation",
+                                   "UMP Request Ads", "Service AdmobAppOpenService registered",
+                                   "Firebase initialize : True", "Fetching data...", c.outcome}),
+              (std::vector<std::string>{"Service UMPAdmob registered", "Service FirebaseService registered",
+                                        "Service CollapseBannerAdmob registered", "aaaaa ConsentInformation",
+                                        "UMP Request Ads", "Service AdmobAppOpenService registered",
+                                        "Firebase initialize : True", "Fetching data...", c.outcome}))
+        << run.output;
+    EXPECT_FALSE(Mentions(run, c.source)) << "the source is a setting, not a log line";
+    std::ifstream analytics(prefs + "/analytics.jsonl");
+    const std::string lines((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(lines, R"({"userProperty":"install_version","value":"0.1.0"})"
+                     "\n"
+                     R"({"userProperty":"days_playing","value":"1"})"
+                     "\n"
+                     R"({"userProperty":"level_reach","value":"0"})"
+                     "\n");
+  }
 }
 
 }  // namespace
