@@ -1,5 +1,6 @@
 #include "GameSetup.h"
 
+#include "Framework/CommonFeatures/BoxTemplates.h"
 #include "Framework/Scripts/Common/ApplicationStart.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterAnimation.h"
 #include "Gameplay/Scripts/Systems/Base/RegisterEnemies.h"
@@ -16,6 +17,7 @@
 
 void RegisterGame(const GameFlags& flags, GameServices services) {
   ApplicationStart::Register();
+  RegisterBoxTemplates();
   RegisterGameScenes(flags.scene, services);
   RegisterGameWorld();
 }

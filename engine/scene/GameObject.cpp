@@ -80,6 +80,14 @@ void GameObject::SetParent(GameObject* parent) {
   }
 }
 
+void GameObject::SetAsLastSibling() {
+  if (GameObject* parent = _parent) {
+    parent->AdoptChild(Detach());
+  } else if (Scene* scene = _scene) {
+    scene->AdoptRoot(Detach());
+  }
+}
+
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component& added = *component;
   added._gameObject = this;

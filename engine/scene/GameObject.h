@@ -54,6 +54,8 @@ class GameObject final : public Object {
   GameObject* Parent() const { return _parent; }
   // Null makes it a root of its scene. Moving under one's own descendant throws.
   void SetParent(GameObject* parent);
+  // Moves it to the end of its parent's children (or of its scene's roots): drawn on top.
+  void SetAsLastSibling();
   std::size_t ChildCount() const { return _children.size(); }
   GameObject& Child(std::size_t index) const { return *_children.at(index); }
   GameObject& CreateChild(std::string name);

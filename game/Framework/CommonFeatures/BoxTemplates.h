@@ -1,0 +1,3 @@
+#pragma once
+// The box templates, each under "Prefabs/Boxes/" and its type name.
+void RegisterBoxTemplates();

@@ -1,0 +1,35 @@
+#include "Gameplay/Scripts/Interface/Effect/BackgroundMusic.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObjects.h"
+
+void BackgroundMusic::Awake() {
+  _sceneLoaded = scene::SceneManager::SceneLoaded().Subscribe([this](const std::string&) {
+    if (scene::SceneManager::GetActiveScene().BuildIndex() != onSceneNo) scene::Destroy(GetGameObject());
+  });
+  _listening = true;
+}
+
+void BackgroundMusic::Start() {
+  if (audioSource && bgmSlider) audioSource->SetVolume(bgmSlider->Value() * VOLUME_SCALE);
+  if (isDontDestroyOnLoad) {
+    if (instance && instance.Get() != this) {
+      scene::Destroy(GetGameObject());
+      return;
+    }
+    instance = this;
+    scene::DontDestroyOnLoad(*this);
+  }
+  // The source plays as soon as its scene starts.
+  if (audioSource && audioSource->Clip() && !audioSource->IsPlaying()) audioSource->Play();
+}
+
+void BackgroundMusic::OnDestroy() {
+  if (_listening) scene::SceneManager::SceneLoaded().Unsubscribe(_sceneLoaded);
+  _listening = false;
+}
+
+void BackgroundMusic::ChangeBackgroundVolume(float volume) {
+  if (audioSource) audioSource->SetVolume(volume * VOLUME_SCALE);
+}

@@ -1,0 +1,68 @@
+#include "Gameplay/Scripts/Interface/Effect/FloatingJoystick.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace {
+
+ui::Canvas* CanvasAbove(const scene::GameObject& object) {
+  for (scene::GameObject* at = object.Parent(); at; at = at->Parent()) {
+    if (auto* found = at->GetComponent<ui::Canvas>()) return found;
+  }
+  return object.GetComponent<ui::Canvas>();
+}
+
+}  // namespace
+
+void FloatingJoystick::Start() {
+  baseRect = GetComponent<ui::RectTransform>();
+  canvas = CanvasAbove(GetGameObject());
+  if (background && currentPos) background->anchoredPosition = currentPos->anchoredPosition;
+  // Our canvases are laid out in screen pixels whatever their mode: no camera conversion.
+  cam = nullptr;
+}
+
+void FloatingJoystick::OnEnable() {
+  if (!_touch) return;
+  _touch->EnableTracking();
+  _down = _touch->onFingerDown.Subscribe([this](const input::Finger& f) { HandleFingerDown(f); });
+  _up = _touch->onFingerUp.Subscribe([this](const input::Finger& f) { HandleFingerUp(f); });
+  _move = _touch->onFingerMove.Subscribe([this](const input::Finger& f) { HandleFingerMove(f); });
+  _subscribed = true;
+}
+
+void FloatingJoystick::OnDisable() {
+  if (!_touch || !_subscribed) return;
+  _touch->onFingerDown.Unsubscribe(_down);
+  _touch->onFingerUp.Unsubscribe(_up);
+  _touch->onFingerMove.Unsubscribe(_move);
+  _subscribed = false;
+  _touch->DisableTracking();
+}
+
+void FloatingJoystick::HandleFingerDown(const input::Finger& touchedFinger) {
+  if (background) background->anchoredPosition = ScreenPointToAnchoredPosition(touchedFinger.screenPosition);
+  if (!MovementFinger) MovementFinger = touchedFinger.id;
+}
+
+void FloatingJoystick::HandleFingerUp(const input::Finger& lostFinger) {
+  // Any finger lifted puts the stick back.
+  if (background && currentPos) background->anchoredPosition = currentPos->anchoredPosition;
+  if (handle) handle->anchoredPosition = float2(0.0f);
+  if (MovementFinger == lostFinger.id) MovementFinger.reset();
+}
+
+void FloatingJoystick::HandleFingerMove(const input::Finger& movedFinger) {
+  if (MovementFinger != movedFinger.id || !handle || !background) return;
+  const float2 knob = ScreenPointToAnchoredPosition(movedFinger.screenPosition) - background->anchoredPosition;
+  const float limit = JoystickSize.x * 0.5f;
+  const float length = glm::length(knob);
+  handle->anchoredPosition = length > limit ? knob * (limit / length) : knob;
+}
+
+float2 FloatingJoystick::ScreenPointToAnchoredPosition(float2 screenPosition) const {
+  if (!baseRect || !background) return float2(0.0f);
+  const std::optional<float2> local = baseRect->ScreenToLocal(screenPosition);
+  if (!local) return float2(0.0f);
+  const float2 size = baseRect->Size();
+  return *local - background->anchorMax * size + baseRect->pivot * size;
+}

@@ -1,0 +1,174 @@
+// The interface effects' timings: what moves when, on which clock, and what stops it.
+#include <gtest/gtest.h>
+
+#include "Gameplay/Scripts/Interface/Effect/BackgroundMusic.h"
+#include "Gameplay/Scripts/Interface/Effect/CoinEffect.h"
+#include "Gameplay/Scripts/Interface/Effect/FPS.h"
+#include "Gameplay/Scripts/Interface/Effect/FloatingJoystick.h"
+#include "Gameplay/Scripts/Interface/Effect/PanelEffect.h"
+#include "Gameplay/Scripts/Interface/Effect/SignEffect.h"
+#include "Gameplay/Scripts/Interface/Effect/WinCanvasEffect.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObjects.h"
+#include "engine/tween/TweenTestSupport.h"
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60.0f;
+
+class EffectsTest : public tweentest::TweenTest {
+ protected:
+  // Real and game time alike, a frame's worth at a time, for `seconds`.
+  static void Play(float seconds, float timeScale = 1.0f) {
+    for (float t = 0.0f; t < seconds - 1e-4f; t += FRAME) tween::Tweens::Advance(FRAME, FRAME * timeScale);
+  }
+  static ui::RectTransform& Rect(scene::GameObject& parent, const std::string& name, float2 at) {
+    auto& rect = parent.CreateChild(name).AddComponent<ui::RectTransform>();
+    rect.anchoredPosition = at;
+    return rect;
+  }
+};
+
+TEST_F(EffectsTest, CoinsBurstOutThenFlyToTheCounterOneTenthOfASecondApart) {
+  scene::GameObject& panel = scene::GameObject::Create("Panel");
+  panel.SetActive(false);
+  ui::RectTransform& counter = Rect(panel, "Counter", {400.0f, 300.0f});
+  scene::GameObject& burst = panel.CreateChild("Burst");
+  burst.AddComponent<ui::RectTransform>();
+  CoinEffect& effect = burst.AddComponent<CoinEffect>();
+  effect.targetPos = &counter;
+  for (int i = 0; i < 3; ++i) effect.coins.push_back(&Rect(panel, "Coin" + std::to_string(i), {0.0f, 0.0f}));
+  panel.SetActive(true);
+  Play(0.5f);
+  for (const auto& coin : effect.coins) {
+    EXPECT_LE(glm::length(coin->anchoredPosition), CoinEffect::SCATTER_RADIUS * 1.5f);
+    EXPECT_NE(coin->anchoredPosition, counter.anchoredPosition);
+  }
+  const auto arrived = [&](int coin) {
+    return glm::distance(effect.coins[static_cast<std::size_t>(coin)]->anchoredPosition, counter.anchoredPosition) < 0.01f;
+  };
+  // The game is paused: the coins fly on real time all the same. The first lands a second after
+  // it sets off (a frame or two for the hand-overs), the third 0.2 s after the first.
+  Play(1.0f + 2.0f * FRAME, 0.0f);
+  EXPECT_TRUE(arrived(0));
+  EXPECT_FALSE(arrived(2));
+  Play(0.2f, 0.0f);
+  EXPECT_TRUE(arrived(2));
+}
+
+TEST_F(EffectsTest, APanelPopsInOverHalfASecond) {
+  scene::GameObject& object = scene::GameObject::Create("Win");
+  object.SetActive(false);
+  scene::GameObject& content = object.CreateChild("Content");
+  object.AddComponent<PanelEffect>().panel = &content;
+  object.SetActive(true);
+  EXPECT_EQ(content.transform.localScale, float3(0.0f));
+  Play(0.25f);
+  EXPECT_GT(content.transform.localScale.x, 0.5f);
+  Play(0.25f + FRAME);
+  EXPECT_EQ(content.transform.localScale, float3(1.0f));
+}
+
+TEST_F(EffectsTest, TheBossSignFadesInAndBobsOnGameTimeUntilHidden) {
+  scene::GameObject& object = scene::GameObject::Create("BossSign");
+  object.SetActive(false);
+  auto& spot = object.CreateChild("Spot").AddComponent<render::SceneSprite>();
+  auto& sign = object.CreateChild("Sign").AddComponent<render::SceneSprite>();
+  SignEffect& effect = object.AddComponent<SignEffect>();
+  effect.spawnPosSprite = &spot;
+  effect.signSprite = &sign;
+  object.SetActive(true);
+  EXPECT_EQ(sign.sprite.color.a, 0.0f);
+  EXPECT_EQ(sign.GetGameObject().transform.localPosition.y, SignEffect::BOB_TOP);
+  Play(0.3f, 0.0f);
+  EXPECT_EQ(sign.sprite.color.a, 0.0f);
+  Play(0.5f + FRAME);
+  EXPECT_EQ(spot.sprite.color.a, 1.0f);
+  EXPECT_EQ(sign.sprite.color.a, 1.0f);
+  EXPECT_NEAR(sign.GetGameObject().transform.localPosition.y, SignEffect::BOB_BOTTOM, 5e-3f);
+  Play(0.5f);
+  EXPECT_NEAR(sign.GetGameObject().transform.localPosition.y, SignEffect::BOB_TOP, 5e-3f);
+  object.SetActive(false);
+  EXPECT_FALSE(effect.effect.IsActive());
+}
+
+TEST_F(EffectsTest, HidingTheWinPanelStopsEveryTweenOfOtherPanelsToo) {
+  scene::GameObject& win = scene::GameObject::Create("Win");
+  win.SetActive(false);
+  WinCanvasEffect& effect = win.AddComponent<WinCanvasEffect>();
+  effect.lightEffect = &win.CreateChild("Light");
+  effect.starEffect = &win.CreateChild("Star").AddComponent<ui::Image>();
+  win.SetActive(true);
+  const tween::TweenHandle other = Linear(0.0f, 1.0f, 10.0f);
+  Play(2.0f, 0.0f);
+  EXPECT_EQ(effect.lightEffect->transform.localScale, float3(1.0f));
+  // 10 degrees a second from 0.
+  EXPECT_NEAR(glm::degrees(glm::eulerAngles(effect.lightEffect->transform.localRotation).z), 20.0f, 0.5f);
+  win.SetActive(false);
+  EXPECT_FALSE(other.IsActive());
+  EXPECT_EQ(tween::Tweens::ActiveCount(), 0u);
+}
+
+TEST_F(EffectsTest, TheFrameRateReadOutNeverDividesByZero) {
+  EXPECT_EQ(FPS::FramesPerSecond(), 0);
+  Frames(30);
+  EXPECT_NEAR(FPS::FramesPerSecond(), 60, 1);
+}
+
+TEST_F(EffectsTest, LiftingAnyFingerPutsTheStickBaseBack) {
+  input::Touchscreen touch;
+  scene::GameObject& area = scene::GameObject::Create("Stick");
+  area.AddComponent<ui::RectTransform>();
+  ui::RectTransform& rest = Rect(area, "Rest", {-300.0f, -200.0f});
+  ui::RectTransform& base = Rect(area, "Base", {0.0f, 0.0f});
+  FloatingJoystick& stick = area.AddComponent<FloatingJoystick>(&touch);
+  stick.background = &base;
+  stick.currentPos = &rest;
+  Frames(1);
+  EXPECT_TRUE(touch.IsTracking());
+  EXPECT_EQ(base.anchoredPosition, rest.anchoredPosition);
+  touch.FingerDown(1, {100.0f, 100.0f});
+  touch.FingerDown(2, {300.0f, 100.0f});
+  base.anchoredPosition = {50.0f, 50.0f};
+  touch.FingerUp(2, {300.0f, 100.0f});
+  EXPECT_EQ(base.anchoredPosition, rest.anchoredPosition);
+  base.anchoredPosition = {50.0f, 50.0f};
+  touch.FingerUp(1, {100.0f, 100.0f});
+  EXPECT_EQ(base.anchoredPosition, rest.anchoredPosition);
+  area.SetActive(false);
+  EXPECT_FALSE(touch.IsTracking());
+}
+
+class BackgroundMusicTest : public EffectsTest {
+ protected:
+  void SetUp() override {
+    EffectsTest::SetUp();
+    BackgroundMusic::instance.Reset();
+    for (int index : {0, 1}) {
+      scene::SceneManager::Register(index, "Scene" + std::to_string(index), [](scene::Scene& s) {
+        BackgroundMusic& music = s.CreateObject("Music").AddComponent<BackgroundMusic>();
+        music.isDontDestroyOnLoad = true;
+        music.onSceneNo = 0;
+      });
+    }
+  }
+  static int Players() { return static_cast<int>(scene::FindObjectsOfType<BackgroundMusic>().size()); }
+};
+
+TEST_F(BackgroundMusicTest, TheKeptPlayerStaysAloneInItsSceneAndGoesWithAnother) {
+  scene::SceneManager::LoadScene(0);
+  Frames(2);
+  BackgroundMusic* kept = BackgroundMusic::instance.Get();
+  ASSERT_NE(kept, nullptr);
+  scene::SceneManager::LoadScene(0);
+  Frames(2);
+  EXPECT_EQ(Players(), 1);
+  EXPECT_EQ(BackgroundMusic::instance.Get(), kept);
+  scene::SceneManager::LoadScene(1);
+  Frames(2);
+  EXPECT_EQ(Players(), 0);
+  EXPECT_FALSE(BackgroundMusic::instance);
+}
+
+}  // namespace
