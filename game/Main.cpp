@@ -12,6 +12,7 @@
 #include "GameFlags.h"
 #include "GameSetup.h"
 #include "Report/RunReport.h"
+#include "Report/ScriptedPicks.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
       drawn ? std::make_shared<services::ConsentOverlay>() : nullptr));
 
   try {
+    RegisterScriptedPicks();  // before the host reads the script
     host::GameHost gameHost(config, {HH_DATA_DIR, HH_FONT_FILE}, {WINDOW_TITLE});
     RegisterGame(flags, {&gameHost.Audio(), &gameHost.Renderer()});
     std::optional<RunReport> report;

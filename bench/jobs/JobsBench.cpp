@@ -53,7 +53,7 @@ struct Sides {
 };
 
 std::map<std::string, Sides> TimeBothSides(int size) {
-  bench::CrowdedRun run(size, bench::Arrival::WalkingIn, size);
+  bench::CrowdedRun run(size, bench::Arrival::WalkingIn, false, size);
   SystemClock clock;
   run.world->SetSystemObserver(&clock);
   std::map<std::string, Sides> times;

@@ -53,20 +53,21 @@ std::map<std::string, FrameTimes>& Measured() {
 
 int AllCores() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
-std::string Key(Arrival arrival, int enemies, int threads) {
+std::string Key(Arrival arrival, int enemies, int threads, bool allWeapons = false) {
   return std::string(arrival == Arrival::Crushed ? "crushed " : "") + std::to_string(enemies) + "/" +
-         std::to_string(threads);
+         std::to_string(threads) + (allWeapons ? "/all weapons" : "");
 }
 
-// Arguments: enemies, job threads (0: all cores).
+// Arguments: enemies, job threads (0: all cores), every weapon at its top (1) or the knife ring alone.
 void MeasureFrames(benchmark::State& state, Arrival arrival) {
   const int enemies = static_cast<int>(state.range(0));
   const int threads = state.range(1) == 0 ? AllCores() : static_cast<int>(state.range(1));
+  const bool allWeapons = state.range(2) != 0;
   ecs::JobThreads::SetCount(threads);
-  CrowdedRun run(enemies, arrival);
+  CrowdedRun run(enemies, arrival, allWeapons);
   StepClock clock;
   run.world->SetSystemObserver(&clock);
-  const std::string key = Key(arrival, enemies, threads);
+  const std::string key = Key(arrival, enemies, threads, allWeapons);
   FrameTimes& times = Measured()[key];
   times = {};
   clock.recordTotals = true;
@@ -99,19 +100,20 @@ void RunFrame(benchmark::State& state) { MeasureFrames(state, Arrival::WalkingIn
 void RunFrameCrushed(benchmark::State& state) { MeasureFrames(state, Arrival::Crushed); }
 
 BENCHMARK(RunFrame)
-    ->Args({1000, 0})
-    ->Args({1000, 1})
+    ->Args({1000, 0, 0})
+    ->Args({1000, 1, 0})
+    ->Args({1000, 0, 1})
     ->Iterations(MEASURED_FRAMES)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(RunFrame)->Args({10000, 0})->Iterations(MEASURED_FRAMES_10K)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RunFrame)->Args({10000, 0, 0})->Iterations(MEASURED_FRAMES_10K)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RunFrameCrushed)
-    ->Args({1000, 0})
+    ->Args({1000, 0, 0})
     ->Iterations(MEASURED_FRAMES)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(RunFrameCrushed)
-    ->Args({10000, 0})
+    ->Args({10000, 0, 0})
     ->Iterations(MEASURED_FRAMES_10K)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -141,6 +143,7 @@ int main(int argc, char** argv) {
   const auto all = measured.find(Key(Arrival::WalkingIn, 1000, AllCores()));
   const auto one = measured.find(Key(Arrival::WalkingIn, 1000, 1));
   const auto big = measured.find(Key(Arrival::WalkingIn, 10000, AllCores()));
+  const auto armed = measured.find(Key(Arrival::WalkingIn, 1000, AllCores(), true));
   const auto crushed = measured.find(Key(Arrival::Crushed, 1000, AllCores()));
   const auto crushedBig = measured.find(Key(Arrival::Crushed, 10000, AllCores()));
   if (all != measured.end()) {
@@ -148,6 +151,15 @@ int main(int argc, char** argv) {
     bench::PrintFigure("run_frame_ms_worst_all_cores", Worst(all->second.frame) * 1.0e3, "ms", 3);
     bench::PrintFigure("run_frame_systems_ms_median_all_cores", Median(WithoutPhysics(all->second)) * 1.0e3, "ms", 3);
     bench::PrintFigure("run_frame_physics_ms_median_all_cores", Median(all->second.physics) * 1.0e3, "ms", 3);
+  }
+  if (armed != measured.end()) {
+    bench::PrintFigure("run_frame_all_weapons_ms_median_all_cores", Median(armed->second.frame) * 1.0e3, "ms", 3);
+    bench::PrintFigure("run_frame_all_weapons_systems_ms_median_all_cores",
+                       Median(WithoutPhysics(armed->second)) * 1.0e3, "ms", 3);
+  }
+  if (armed != measured.end() && all != measured.end()) {
+    bench::PrintFigure("run_frame_all_weapons_over_knife_ratio", Median(armed->second.frame) / Median(all->second.frame),
+                       "x");
   }
   if (one != measured.end()) {
     bench::PrintFigure("run_frame_ms_median_1_thread", Median(one->second.frame) * 1.0e3, "ms", 3);

@@ -6,7 +6,9 @@
 //
 // The crowd comes as the game brings it: bursts at the game's spawn distances, walking in, until
 // the count is reached, then time to close in. The crushed start packs the whole crowd in a ring
-// round the player instead (the same density at any count), the worst pile physics meets.
+// round the player instead (the same density at any count), the worst pile physics meets. The
+// all-weapons world picks every weapon up to its top level through run control's own operations
+// before the crowd comes.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "Gameplay/Scripts/Components/EnemyStraightBulletProperties.h"
 #include "Gameplay/Scripts/Components/GameControlProperties.h"
 #include "Gameplay/Scripts/Components/UnitProperties.h"
+#include "Gameplay/Scripts/Systems/Base/GameControlSystem.h"
 #include "Gameplay/Scripts/Systems/Base/SpawnPoint.h"
 #include "Gameplay/Scripts/Tags/Boss1Tag.h"
 #include "Gameplay/Scripts/Tags/Boss2Tag.h"
@@ -65,6 +68,7 @@ constexpr int WALK_IN_FRAMES = 900;         // at the slowest walkers' pace, the
 constexpr float HUGE_HEALTH = 1.0e9f;
 constexpr float ENEMY_INNER = 1.0f;  // units from the player
 constexpr float ENEMY_OUTER_AT_1000 = 6.0f;
+constexpr int PICKS_TO_THE_TOP = 5;  // every weapon's top level, the knife ring's included
 
 // Evenly over the ring (golden angle, equal area per point).
 inline float3 OnRing(int i, int count, float inner, float outer) {
@@ -78,7 +82,7 @@ enum class Arrival { WalkingIn, Crushed };
 
 class CrowdedRun {
  public:
-  CrowdedRun(int enemies, Arrival arrival, int shots = SHOTS) {
+  CrowdedRun(int enemies, Arrival arrival, bool allWeapons = false, int shots = SHOTS) {
     world = ecs::SystemRegistry::Instance().CreateWorld("Default World");
     ecs::SceneLoader::LoadScene(*world, "Scenes/Chapter0");
     auto control = world->Query<GameControlProperties, DataHolder>();
@@ -87,6 +91,7 @@ class CrowdedRun {
     const DataHolder& templates = control.Singleton<DataHolder>();
     _shotTemplate = world->GetComponent<EnemyBasicProperties>(templates.LavaMonster).bullet;
 
+    if (allWeapons) PickEveryWeaponToTheTop();
     SpawnBoss<Boss1Tag>(_properties.boss1, float3(4.0f, 3.0f, 0.0f));
     SpawnBoss<Boss2Tag>(_properties.boss2, float3(-4.0f, 3.0f, 0.0f));
     _orbs.resize(ORBS);
@@ -157,6 +162,19 @@ class CrowdedRun {
     for (int frame = 0; frame < frames; ++frame) {
       TopUp();
       Frame();
+    }
+  }
+  void PickEveryWeaponToTheTop() {
+    Frame();  // run control's first update
+    GameControlSystem& control = world->GetExistingSystem<GameControlSystem>();
+    for (int pick = 0; pick < PICKS_TO_THE_TOP; ++pick) {
+      control.UpdateKinve();
+      control.UpdateTomato();
+      control.UpdateBanana();
+      control.UpdateLeaf();
+      control.UpdateForce();
+      control.UpdateCorn();
+      Frame();  // the first picks' weapons exist from here
     }
   }
   void MakeEnemiesImmortal() {

@@ -31,7 +31,9 @@ GameHost::GameHost(const core::AppConfig& config, HostPaths paths, HostLook look
     : _config(config),
       _paths(std::move(paths)),
       _look(std::move(look)),
-      _app(config.headless ? core::FrameClock::Fixed : core::FrameClock::Measured),
+      // A scripted run keeps the fixed frame time with a window too, so that it is the very run the
+      // script gives headless, and a screenshot of its frame N shows that run's frame N.
+      _app(config.headless || !config.script.empty() ? core::FrameClock::Fixed : core::FrameClock::Measured),
       _frameLimit(config.FrameLimit()) {
   if (current != nullptr) throw std::logic_error("a game host is already running");
   if (_config.headless || !_config.script.empty()) _script = std::make_unique<input::ScriptedInput>();

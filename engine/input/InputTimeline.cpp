@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <type_traits>
 
 namespace input {
@@ -74,6 +75,22 @@ class LineReader {
 
 using Apply = std::function<void(InputDevices&)>;
 
+std::map<std::string, InputTimeline::CommandParser, std::less<>>& Commands() {
+  static std::map<std::string, InputTimeline::CommandParser, std::less<>> commands;
+  return commands;
+}
+
+Apply ParseCommand(const LineReader& r, const InputTimeline::CommandParser& parser) {
+  std::vector<std::string_view> words;
+  for (size_t i = 2; i < r.Count(); ++i) words.push_back(r.Word(i));
+  try {
+    std::function<void()> run = parser(words);
+    return [run = std::move(run)](InputDevices&) { run(); };
+  } catch (const InputTimeline::CommandError& e) {
+    r.Fail(e.what());
+  }
+}
+
 Apply ParseKey(const LineReader& r) {
   r.ExpectCount(4);
   const auto key = KeyFromName(r.Word(2));
@@ -125,6 +142,13 @@ Apply ParseFinger(const LineReader& r) {
 
 }  // namespace
 
+void InputTimeline::AddCommand(std::string verb, CommandParser parser) {
+  if (verb == "key" || verb == "stick" || verb == "button" || verb == "finger") {
+    throw std::invalid_argument("the timeline's own verb '" + verb + "' cannot be taken");
+  }
+  Commands()[std::move(verb)] = std::move(parser);
+}
+
 InputTimeline InputTimeline::Parse(std::string_view text, std::string_view fileName) {
   InputTimeline timeline;
   int lineNumber = 0;
@@ -152,6 +176,8 @@ InputTimeline InputTimeline::Parse(std::string_view text, std::string_view fileN
       apply = ParseButton(r);
     } else if (device == "finger") {
       apply = ParseFinger(r);
+    } else if (const auto command = Commands().find(device); command != Commands().end()) {
+      apply = ParseCommand(r, command->second);
     } else {
       r.Fail(fmt::format("unknown input '{}' (key, stick, button or finger)", device));
     }

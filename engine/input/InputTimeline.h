@@ -13,10 +13,15 @@
 //
 // Frames never go backwards; inputs of one frame apply in the order written. Errors throw
 // InputFileError naming the file and the line: "run.input:3: unknown key 'ww'".
+//
+// A program may teach the timeline verbs of its own (test tooling, such as "600 pick TomatoBomb"):
+// their actions run at the frame's device read, before the frame's world update.
 #include "engine/input/InputDevices.h"
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +36,16 @@ class InputTimeline {
     int frame;
     std::function<void(InputDevices&)> apply;
   };
+
+  // Thrown by a command parser for a line it cannot read; the timeline adds the file and line.
+  class CommandError : public std::runtime_error {
+   public:
+    using std::runtime_error::runtime_error;
+  };
+  // Gets the words after the verb; returns what to run at the line's frame.
+  using CommandParser = std::function<std::function<void()>(const std::vector<std::string_view>& words)>;
+  // For timelines parsed from now on; a verb of the devices cannot be taken.
+  static void AddCommand(std::string verb, CommandParser parser);
 
   static InputTimeline Parse(std::string_view text, std::string_view fileName);
   static InputTimeline Load(const std::filesystem::path& file);

@@ -94,6 +94,52 @@ TEST(ExecutableTest, AnotherSceneReplacesTheChapter) {
   EXPECT_TRUE(lines.ends_with("\"outcome\":\"unfinished\"}\n"));
 }
 
+// The frames of the report's events of one kind, in order.
+std::vector<long> FramesOf(const std::string& lines, const std::string& event) {
+  std::vector<long> frames;
+  std::size_t at = 0;
+  while ((at = lines.find("\"event\":\"" + event + "\"", at)) != std::string::npos) {
+    const std::size_t start = lines.rfind("{\"frame\":", at) + 9;
+    frames.push_back(std::stol(lines.substr(start, lines.find(',', start) - start)));
+    ++at;
+  }
+  return frames;
+}
+
+TEST(ExecutableTest, EveryWeaponAtItsTopKillsEachBossWithinAMinuteOfItsArrivalAndWinsTheSturdyScene) {
+  auto run = [](const std::string& threads, std::vector<std::string> extra = {}) {
+    const std::string prefs = TempPath("prefs" + threads);
+    std::filesystem::remove_all(prefs);
+    std::vector<std::string> args = {"--headless", "--seed", "7", "--report", "--scene", "Scenes/Tests/Sturdy",
+                                     "--script", "tests/e2e/AllWeaponsPicks.input", "--threads", threads,
+                                     "--pref-dir", prefs};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunGame(args);
+  };
+  // The same at any thread count while every weapon is picked and raised to its top (the whole
+  // run is long under the sanitizers: once is enough for the bosses).
+  const std::vector<std::string> armed = {"--frames", "4200"};
+  const Outcome single = run("1", armed);
+  const Outcome many = run("8", armed);
+  ASSERT_EQ(single.exitCode, 0) << single.output.substr(0, 2000);
+  ASSERT_EQ(many.exitCode, 0) << many.output.substr(0, 2000);
+  EXPECT_EQ(ReportLines(single), ReportLines(many));
+
+  const Outcome whole = run("8");
+  ASSERT_EQ(whole.exitCode, 0) << whole.output.substr(0, 2000);
+  const std::string lines = ReportLines(whole);
+  ASSERT_TRUE(lines.ends_with("\"outcome\":\"won\"}\n")) << lines.substr(lines.size() - std::min<std::size_t>(lines.size(), 300));
+  // The clock stands from a boss's arrival to its fight's end: the last clock report before each
+  // reward is the arrival's frame, give or take one.
+  const std::vector<long> clocks = FramesOf(lines, "gameData");
+  const std::vector<long> rewards = FramesOf(lines, "getCoin");
+  ASSERT_EQ(rewards.size(), 2u);
+  for (const long reward : rewards) {
+    const auto arrival = std::lower_bound(clocks.begin(), clocks.end(), reward) - 1;
+    EXPECT_LE(reward - *arrival, 60 * 60 + 1) << "boss killed " << reward - *arrival << " frames after it came";
+  }
+}
+
 TEST(ExecutableTest, BadFlagsExitWithTheReasonAndTheUsage) {
   const struct {
     std::vector<std::string> args;
@@ -123,6 +169,12 @@ TEST(ExecutableTest, AScriptIsPlayedAndABadOneStopsTheStartNamingItsLine) {
   const Outcome bad = RunGame({"--headless", "--frames", "60", "--script", broken});
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_TRUE(Mentions(bad, "broken.input:2")) << bad.output;
+
+  const std::string badPick = TempPath("pick.input");
+  std::ofstream(badPick) << "0 key d down\n10 pick Sword\n";
+  const Outcome unknownSkill = RunGame({"--headless", "--frames", "60", "--script", badPick});
+  EXPECT_EQ(unknownSkill.exitCode, 1);
+  EXPECT_TRUE(Mentions(unknownSkill, "pick.input:2: unknown skill 'Sword'")) << unknownSkill.output;
 
   const Outcome missing = RunGame({"--headless", "--script", TempPath("none.input")});
   EXPECT_EQ(missing.exitCode, 1);

@@ -315,7 +315,8 @@ void ScriptAndCloseTheWindow(const std::string& script) {
   ASSERT_NE(gameHost.Script(), nullptr);
   Push(SDL_QUIT);
   EXPECT_EQ(gameHost.Run(), 0);
-  EXPECT_EQ(seen.worldDeltas.size(), 1u) << "the frame that read the quit is the last";
+  EXPECT_EQ(seen.worldDeltas, std::vector<float>{core::Application::FIXED_REAL_DELTA})
+      << "the frame that read the quit is the last, with the fixed delta of the headless run";
   EXPECT_TRUE(seen.keyDDown) << "the script's first frame was applied";
 }
 
@@ -336,7 +337,7 @@ TEST_F(GameHostTest, AWindowedRunShowsTheEntitiesInItsScreenshot) {
   EXPECT_EQ(support::PixelOf(*shot, 273, 483), (support::Rgb{0xf6, 0xc9, 0xa0}));
 }
 
-TEST_F(GameHostTest, AWindowedRunFollowsItsScriptUntilTheWindowCloses) {
+TEST_F(GameHostTest, AWindowedRunFollowsItsScriptAtTheFixedFrameTimeUntilTheWindowCloses) {
   if (InWindowChild()) {
     ScriptAndCloseTheWindow(WriteScript("0 key d down\n"));
     return;

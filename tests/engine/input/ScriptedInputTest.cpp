@@ -5,7 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -167,6 +171,19 @@ TEST(InputTimelineTest, MissingFileNamesIt) {
   EXPECT_THAT([] { InputTimeline::Load(HH_DATA_DIR); },
               testing::ThrowsMessage<input::InputFileError>(testing::EndsWith("not a regular file")))
       << "a folder is no script";
+}
+
+TEST_F(ScriptedInputTest, AVerbOfTheProgramRunsAtItsFrameAndItsErrorsNameTheLine) {
+  std::vector<std::pair<int, std::string>> ran;
+  InputTimeline::AddCommand("say", [&](const std::vector<std::string_view>& words) -> std::function<void()> {
+    if (words.size() != 1) throw InputTimeline::CommandError("say takes one word");
+    return [&, word = std::string(words[0])] { ran.emplace_back(scripted.Frame(), word); };
+  });
+  Play("1 say hello\n1 key d down\n3 say bye\n", 5);
+  EXPECT_EQ(ran, (std::vector<std::pair<int, std::string>>{{1, "hello"}, {3, "bye"}}));
+  EXPECT_THAT([] { InputTimeline::Parse("0 key d down\n2 say\n", "talk.input"); },
+              testing::ThrowsMessage<input::InputFileError>(testing::StrEq("talk.input:2: say takes one word")));
+  EXPECT_THROW(InputTimeline::AddCommand("key", nullptr), std::invalid_argument);
 }
 
 }  // namespace

@@ -46,6 +46,15 @@ TEST(FrameOrderTest, OneFrameWithOneFixedStepRunsTheSystemsInThisOrder) {
       "SomethingElseSystem",
       "EnemyStraightBulletSystem",
       "KniveHolderSystem",
+      "TomatoBombHolderSystem",
+      "TomatoBombSystem",
+      "CornRocketHolderSystem",
+      "CornRocketSystem",
+      "BananaBoomerangHolderSystem",
+      "BananaBoomerangSystem",
+      "ForceFieldSystem",
+      "LeafKunaiHolderSystem",
+      "LeafKunaiSystem",
   };
   EXPECT_EQ(recorder.order, expected);
 }

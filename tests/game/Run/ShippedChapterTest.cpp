@@ -2,9 +2,6 @@
 // game's own registrations.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "GameSetup.h"
 #include "Gameplay/Scripts/Components/Aspects/PlayerAspect.h"
 #include "Gameplay/Scripts/Components/DataHolder.h"
 #include "Gameplay/Scripts/Components/GameControlProperties.h"
@@ -13,27 +10,11 @@
 #include "Gameplay/Scripts/Tags/EnemyTag.h"
 #include "engine/ecs/Query.h"
 #include "engine/ecs/SceneLoader.h"
-#include "engine/ecs/SystemRegistry.h"
-#include "engine/render/SpriteRegistry.h"
-#include "engine/render/TextureBank.h"
+#include "tests/game/Run/ShippedWorld.h"
 
 namespace {
 
-class ShippedChapterTest : public testing::Test {
- protected:
-  void SetUp() override {
-    sprites.LoadFolder(HH_DATA_DIR "/Sprites");
-    render::SpriteRegistry::SetMain(&sprites);
-    ecs::SceneLoader::SetDataFolder(HH_DATA_DIR);
-    RegisterGameWorld();
-    world = ecs::SystemRegistry::Instance().CreateWorld("Default World");
-  }
-  void TearDown() override { render::SpriteRegistry::SetMain(nullptr); }
-
-  render::TextureBank textures;
-  render::SpriteRegistry sprites{textures};
-  std::unique_ptr<ecs::World> world;
-};
+using ShippedChapterTest = ShippedWorld;
 
 TEST_F(ShippedChapterTest, EveryTemplateOfTheFirstChapterBakes) {
   ecs::SceneLoader::LoadScene(*world, "Scenes/Chapter0");

@@ -14,18 +14,15 @@
 #include "Gameplay/Scripts/Systems/Base/RegisterRunControl.h"
 #include "Gameplay/Scripts/Systems/Skill/KniveHolderSystem.h"
 #include "Gameplay/Scripts/Systems/Skill/KniveSystem.h"
-#include "Gameplay/Scripts/Systems/Skill/RegisterWeapons.h"
 #include "Gameplay/Scripts/Tags/FollowPlayerTag.h"
 #include "engine/ecs/BakeContext.h"
-#include "engine/ecs/Baker.h"
-#include "support/IgnoringBaker.h"
 #include "engine/ecs/Query.h"
 #include "engine/ecs/SceneLoader.h"
 #include "engine/ecs/SystemRegistry.h"
 #include "engine/ecs/Tags.h"
-#include "engine/physics/PhysicsBakers.h"
 #include "engine/physics/PhysicsBodyKind.h"
 #include "engine/physics/PhysicsCollider.h"
+#include "tests/game/Weapons/WeaponBaking.h"
 
 namespace {
 
@@ -41,29 +38,8 @@ std::string HolderObject(int rows, const char* firstDamage = "8") {
       "skillData": [ )" + table + " ] } }";
 }
 
-class KniveBakingTest : public testing::Test {
+class KniveBakingTest : public WeaponBaking {
  protected:
-  void SetUp() override {
-    RegisterWeapons();
-    physics::RegisterPhysicsBakers();
-    for (const char* key : {"SpriteRenderer", "AnimationFBF"}) ecs::BakerRegistry::Instance().Add<support::IgnoringBaker>(key);
-  }
-  void TearDown() override {
-    ecs::BakerRegistry::Instance().Clear();
-    ecs::SystemRegistry::Instance().Clear();
-    ecs::SceneLoader::ClearSceneChecks();
-    ecs::SceneLoader::SetDataFolder("data");
-  }
-
-  std::string BakeFailure(const std::string& object, const char* file) {
-    try {
-      ecs::BakeContext(world, HH_DATA_DIR).BakeObject(core::DataReader::FromText(object, file));
-    } catch (const core::DataError& e) {
-      return e.what();
-    }
-    return "";
-  }
-
   void ExpectBladeTemplate(ecs::Entity blade) {
     EXPECT_TRUE(world.HasComponent<ecs::Prefab>(blade));
     const KniveProperties& knive = world.GetComponent<KniveProperties>(blade);
@@ -78,7 +54,6 @@ class KniveBakingTest : public testing::Test {
     EXPECT_EQ(world.GetComponent<physics::PhysicsBodyKind>(blade), physics::PhysicsBodyKind::Kinematic);
   }
 
-  ecs::World world{"knife baking"};
 };
 
 TEST_F(KniveBakingTest, TheShippedHolderStartsAtLevelZeroWithRowZeroOutAndFollowingThePlayer) {

@@ -1,11 +1,6 @@
 #pragma once
-// The knife holder's level table, six rows (levels 0 to 5). Managed: shared with the authoring
-// rows, read on the main thread only.
-#include <memory>
-#include <vector>
-
+// The knife holder's level table, six rows (levels 0 to 5).
 #include "Gameplay/Scripts/Components/KniveWeaponData.h"
+#include "Gameplay/Scripts/Components/WeaponLevelData.h"
 
-struct KniveHolderLevelData {
-  std::shared_ptr<const std::vector<KniveWeaponData>> skillData;
-};
+using KniveHolderLevelData = WeaponLevelData<KniveWeaponData>;

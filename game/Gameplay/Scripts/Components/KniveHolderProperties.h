@@ -39,4 +39,6 @@ struct KniveHolderProperties {
     fn(upgradeKnivePrefab);
     fn(slashEffect);
   }
+
+  friend bool operator==(const KniveHolderProperties&, const KniveHolderProperties&) = default;
 };

@@ -46,6 +46,30 @@ class GameControlSystem final : public ecs::System {
   // After a rewarded revive: full health and the run goes on from where the loss stopped it.
   void Revive();
 
+  // The skill choice's picks, on the main thread between frames (the run paused). A weapon pick
+  // creates the weapon from its template at the first pick (and switches its systems on), else
+  // raises its level by one and copies that level's row; a pick at the weapon's top level
+  // changes nothing and shows nothing. Every other pick raises a stat of the player for the rest
+  // of the run. Each shows the level-up effect; creations, transforms and blade records land at
+  // the start of the next frame's simulation group, also while paused.
+  void UpdateKinve();
+  void UpdateTomato();
+  void UpdateBanana();
+  void UpdateLeaf();
+  void UpdateForce();
+  void UpdateCorn();
+  // Also gives the knife blades the new damage.
+  void UpdateDamage(float percentDamage);
+  void UpdateArmor(float increaseArmor);
+  void UpdateHealthRegen(float increaseHealthRegen);
+  void UpdateExpGain(float percentExp);
+  void UpdateMovementSpeed(float percentSpeed);
+  void UpdateMagnet(float percentMagnet);
+  // A quarter of the player's maximum health, never above the maximum.
+  void Heal();
+  // The level-up light on the player, riding on the game-control entity.
+  void SpawnLevelUpEffect();
+
   // One burst from the row of the current minute; enemyCount is the enemies alive now.
   void SpawnWithWave(GameControlAspect& gameControl, const WaveDataHolder& waves, const DataHolder& templates,
                      ecs::CommandBuffer& ecb, int32_t enemyCount);
@@ -93,6 +117,11 @@ class GameControlSystem final : public ecs::System {
   void AdvanceClock(GameControlAspect& gameControl);
   void KillBasicEnemies();
   ecs::CommandBuffer NewCommandBuffer();
+  // A weapon pick; afterLevelUp(entity, component) runs after a level's row was copied.
+  template <class TWeapon, class TAfterLevelUp>
+  void PickWeapon(TAfterLevelUp afterLevelUp);
+  // New records for every blade of the knife holder, with the player's current damage.
+  void RelayKnives(ecs::Entity holder, bool isActive);
 
   std::optional<ecs::Query<UnitProperties, EnemyBasicProperties>> _basicEnemies;
   std::optional<ecs::Query<BossBorderTag>> _borders;

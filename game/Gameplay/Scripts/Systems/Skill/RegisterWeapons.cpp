@@ -1,15 +1,40 @@
-// The weapons (the knife ring so far).
-//   Files    Authoring/Skill/*, Components/Knive*, Aspects/Knive*, Systems/Skill/*
-//   Systems  KniveHolderSystem  simulation group           writes the begin-simulation buffer
-//            KniveSystem        fixed step, after physics  writes the begin-simulation buffer
-//   Tests    tests/game/Weapons
+// The six weapons. All but the knife ring's systems start switched off; run control's picks
+// (Systems/Base/GameControlSystemSkills.cpp) switch them on.
+//   Files    Authoring/Skill/*, Components/ (the weapon's name, *SkillData, VolleyState,
+//            WeaponLevelData*), Aspects/ (the weapon's name, HolderAspect), Systems/Skill/*
+//   Systems  KniveHolderSystem            simulation group           begin-simulation buffer
+//            KniveSystem                  fixed step, after physics  begin-simulation buffer
+//            TomatoBombHolderSystem, CornRocketHolderSystem, BananaBoomerangHolderSystem,
+//            LeafKunaiHolderSystem        simulation group, main     begin-simulation buffer
+//            TomatoBombSystem, CornRocketSystem, BananaBoomerangSystem, ForceFieldSystem,
+//            LeafKunaiSystem              simulation group           end-simulation buffer
+//   Tests    tests/game/Weapons, tests/game/Run/WeaponPicksTest.cpp
 #include "Gameplay/Scripts/Systems/Skill/RegisterWeapons.h"
 
+#include "Gameplay/Scripts/Authoring/Skill/BananaBoomerangHolderAuthoring.h"
 #include "Gameplay/Scripts/Authoring/Skill/ChapterSceneCheck.h"
+#include "Gameplay/Scripts/Authoring/Skill/CornRocketHolderAuthoring.h"
+#include "Gameplay/Scripts/Authoring/Skill/ForceFieldAuthoring.h"
 #include "Gameplay/Scripts/Authoring/Skill/KniveAuthoring.h"
 #include "Gameplay/Scripts/Authoring/Skill/KniveHolderAuthoring.h"
+#include "Gameplay/Scripts/Authoring/Skill/LeafKunaiHolderAuthoring.h"
+#include "Gameplay/Scripts/Authoring/Skill/ProjectileAuthoring.h"
+#include "Gameplay/Scripts/Authoring/Skill/TomatoBombHolderAuthoring.h"
+#include "Gameplay/Scripts/Components/BananaBoomerangProperties.h"
+#include "Gameplay/Scripts/Components/CornRocketProperties.h"
+#include "Gameplay/Scripts/Components/LeafKunaiProperties.h"
+#include "Gameplay/Scripts/Components/TomatoBombProperties.h"
+#include "Gameplay/Scripts/Systems/Skill/BananaBoomerangHolderSystem.h"
+#include "Gameplay/Scripts/Systems/Skill/BananaBoomerangSystem.h"
+#include "Gameplay/Scripts/Systems/Skill/CornRocketHolderSystem.h"
+#include "Gameplay/Scripts/Systems/Skill/CornRocketSystem.h"
+#include "Gameplay/Scripts/Systems/Skill/ForceFieldSystem.h"
 #include "Gameplay/Scripts/Systems/Skill/KniveHolderSystem.h"
 #include "Gameplay/Scripts/Systems/Skill/KniveSystem.h"
+#include "Gameplay/Scripts/Systems/Skill/LeafKunaiHolderSystem.h"
+#include "Gameplay/Scripts/Systems/Skill/LeafKunaiSystem.h"
+#include "Gameplay/Scripts/Systems/Skill/TomatoBombHolderSystem.h"
+#include "Gameplay/Scripts/Systems/Skill/TomatoBombSystem.h"
 #include "engine/ecs/Baker.h"
 #include "engine/ecs/SceneLoader.h"
 #include "engine/ecs/SystemRegistry.h"
@@ -18,8 +43,27 @@ void RegisterWeapons() {
   ecs::SystemRegistry& systems = ecs::SystemRegistry::Instance();
   systems.Add<KniveHolderSystem>();
   systems.Add<KniveSystem>();
+  systems.Add<TomatoBombHolderSystem>();
+  systems.Add<TomatoBombSystem>();
+  systems.Add<CornRocketHolderSystem>();
+  systems.Add<CornRocketSystem>();
+  systems.Add<BananaBoomerangHolderSystem>();
+  systems.Add<BananaBoomerangSystem>();
+  systems.Add<ForceFieldSystem>();
+  systems.Add<LeafKunaiHolderSystem>();
+  systems.Add<LeafKunaiSystem>();
+
   ecs::BakerRegistry& bakers = ecs::BakerRegistry::Instance();
   bakers.Add<KniveHolderBaker>("KniveHolder");
   bakers.Add<KniveBaker>("Knive");
+  bakers.Add<TomatoBombHolderBaker>("TomatoBombHolder");
+  bakers.Add<ProjectileBaker<TomatoBombProperties>>("TomatoBomb");
+  bakers.Add<CornRocketHolderBaker>("CornRocketHolder");
+  bakers.Add<ProjectileBaker<CornRocketProperties>>("CornRocket");
+  bakers.Add<BananaBoomerangHolderBaker>("BananaBoomerangHolder");
+  bakers.Add<ProjectileBaker<BananaBoomerangProperties>>("BananaBoomerang");
+  bakers.Add<ForceFieldBaker>("ForceField");
+  bakers.Add<LeafKunaiHolderBaker>("LeafKunaiHolder");
+  bakers.Add<ProjectileBaker<LeafKunaiProperties>>("LeafKunai");
   ecs::SceneLoader::AddSceneCheck("KniveHolder", &ChapterSceneCheck::RequireKniveHolder);
 }

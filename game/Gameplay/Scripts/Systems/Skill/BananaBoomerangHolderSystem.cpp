@@ -1,0 +1,16 @@
+#include "Gameplay/Scripts/Systems/Skill/BananaBoomerangHolderSystem.h"
+
+#include "Gameplay/Scripts/Components/BananaBoomerangProperties.h"
+#include "Gameplay/Scripts/Interface/Manager/SoundManager.h"
+
+void BananaBoomerangHolderSystem::OnLastShot() {
+  if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayBoomerangSound();
+}
+
+void BananaBoomerangHolderSystem::Spawn(const BananaBoomerangHolderProperties& holder, float3 from, float3 target,
+                                        float playerDamage, ecs::CommandBuffer& ecb) const {
+  const ecs::Entity boomerang = ecb.Instantiate(holder.bananaPrefab);
+  ecb.SetComponent(boomerang, ecs::LocalTransform::FromPosition(from));
+  ecb.SetComponent(boomerang, BananaBoomerangProperties{holder.damage * playerDamage, OUTWARD_TIME, holder.flySpeed,
+                                                        math::SafeNormalize(target - from)});
+}

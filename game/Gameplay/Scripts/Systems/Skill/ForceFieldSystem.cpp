@@ -1,0 +1,24 @@
+#include "Gameplay/Scripts/Systems/Skill/ForceFieldSystem.h"
+
+#include "Gameplay/Scripts/Components/PlayerProperties.h"
+#include "Gameplay/Scripts/Systems/Skill/ForceFieldHit.h"
+#include "Gameplay/Scripts/Systems/Skill/WeaponEvents.h"
+#include "engine/ecs/CommandBufferSystem.h"
+#include "engine/ecs/Query.h"
+
+void ForceFieldSystem::OnCreate() {
+  RequireForUpdate<ForceFieldProperties>();
+  SetEnabled(false);
+}
+
+void ForceFieldSystem::OnUpdate() {
+  ecs::World& world = World();
+  const float playerDamage = world.Query<PlayerProperties>().Singleton<PlayerProperties>().damage;
+  ForceFieldHit hit{{world.GetExistingSystem<ecs::EndSimulationCommandBufferSystem>().CreateCommandBuffer()},
+                    ecs::ComponentLookup<ForceFieldProperties>(world),
+                    ecs::ComponentLookup<EnemyTag>(world),
+                    ecs::ComponentLookup<UnitProperties>(world),
+                    ecs::ComponentLookup<ecs::LocalTransform>(world),
+                    playerDamage};
+  hit.Execute(WeaponEvents::LastTriggerEvents(world));
+}

@@ -1,0 +1,28 @@
+#include "Gameplay/Scripts/Systems/Skill/LeafKunaiSystem.h"
+
+#include "Gameplay/Scripts/Systems/Skill/LeafKunaiHit.h"
+#include "Gameplay/Scripts/Systems/Skill/FlightJob.h"
+#include "Gameplay/Scripts/Systems/Skill/WeaponEvents.h"
+#include "engine/ecs/CommandBufferSystem.h"
+#include "engine/ecs/ParallelForEach.h"
+
+void LeafKunaiSystem::OnCreate() {
+  RequireForUpdate<LeafKunaiProperties>();
+  SetEnabled(false);
+  _leafs.emplace(World());
+}
+
+void LeafKunaiSystem::OnUpdate() {
+  ecs::World& world = World();
+  auto& endOfFrame = world.GetExistingSystem<ecs::EndSimulationCommandBufferSystem>();
+  const LeafKunaiJob job{DeltaTime(), endOfFrame.CreateCommandBuffer().AsParallelWriter()};
+  ecs::ParallelForEach(*_leafs, [&job](ecs::Entity e, int sortKey, ecs::LocalTransform& transform,
+                                       LeafKunaiProperties& kunai) {
+    job.Execute(LeafKunaiAspect{e, &transform, &kunai}, sortKey);
+  });
+
+  LeafKunaiHit hit{ecs::ComponentLookup<LeafKunaiProperties>(world), ecs::ComponentLookup<EnemyTag>(world),
+                   ecs::ComponentLookup<UnitProperties>(world), ecs::ComponentLookup<ecs::LocalTransform>(world),
+                   endOfFrame.CreateCommandBuffer()};
+  hit.Execute(WeaponEvents::LastTriggerEvents(world));
+}
