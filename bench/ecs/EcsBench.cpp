@@ -1,11 +1,16 @@
 // Speed of the entity world's hot paths: iteration, command-buffer churn, template copies.
+// Iteration is set against a plain two-set view written here (sparse sets of the same entities
+// and values, the smaller set walked, the other's sparse array checked): the bar for the world's
+// own query, measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include "support/Figures.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/ecs/CommandBufferSystem.h"
 #include "engine/ecs/Query.h"
@@ -37,6 +42,55 @@ void Iterate(benchmark::State& state) {
   auto query = world.Query<Position, Velocity>();
   for (auto _ : state) {
     query.ForEach([](Position& p, const Velocity& v) {
+      p.x += v.x * 0.016f;
+      p.y += v.y * 0.016f;
+    });
+    benchmark::ClobberMemory();
+  }
+  state.counters["entities"] = ITERATE_COUNT;
+}
+
+// The bar: one sparse set per type, a view over two of them.
+template <class T>
+struct SparseSet {
+  static constexpr uint32_t NONE = UINT32_MAX;
+  std::vector<uint32_t> sparse;
+  std::vector<uint32_t> dense;
+  std::vector<T> values;
+
+  void Add(uint32_t entity, T value) {
+    if (entity >= sparse.size()) sparse.resize(entity + 1, NONE);
+    sparse[entity] = static_cast<uint32_t>(dense.size());
+    dense.push_back(entity);
+    values.push_back(value);
+  }
+  bool Contains(uint32_t entity) const { return entity < sparse.size() && sparse[entity] != NONE; }
+};
+
+template <class A, class B, class F>
+void ViewEach(SparseSet<A>& a, SparseSet<B>& b, F&& fn) {
+  if (a.dense.size() <= b.dense.size()) {
+    for (size_t i = 0; i < a.dense.size(); ++i) {
+      const uint32_t e = a.dense[i];
+      if (b.Contains(e)) fn(a.values[i], b.values[b.sparse[e]]);
+    }
+  } else {
+    for (size_t i = 0; i < b.dense.size(); ++i) {
+      const uint32_t e = b.dense[i];
+      if (a.Contains(e)) fn(a.values[a.sparse[e]], b.values[i]);
+    }
+  }
+}
+
+void IterateSparseSetView(benchmark::State& state) {
+  SparseSet<Position> positions;
+  SparseSet<Velocity> velocities;
+  for (uint32_t i = 0; i < ITERATE_COUNT; ++i) {
+    positions.Add(i, Position{});
+    velocities.Add(i, Velocity{});
+  }
+  for (auto _ : state) {
+    ViewEach(positions, velocities, [](Position& p, const Velocity& v) {
       p.x += v.x * 0.016f;
       p.y += v.y * 0.016f;
     });
@@ -89,6 +143,7 @@ void InstantiateWithChildren(benchmark::State& state) {
 
 constexpr int REPETITIONS = 5;
 BENCHMARK(Iterate)->Unit(benchmark::kMicrosecond)->Repetitions(REPETITIONS);
+BENCHMARK(IterateSparseSetView)->Unit(benchmark::kMicrosecond)->Repetitions(REPETITIONS);
 BENCHMARK(CommandBufferCreateDestroy)->Unit(benchmark::kMicrosecond)->Repetitions(REPETITIONS);
 BENCHMARK(InstantiateWithChildren)->Unit(benchmark::kMicrosecond)->Repetitions(REPETITIONS);
 
@@ -99,6 +154,7 @@ int main(int argc, char** argv) {
   bench::RunAll(argc, argv, reporter);
   const std::pair<const char*, const char*> figures[] = {
       {"Iterate", "ecs_iterate_ns_per_entity"},
+      {"IterateSparseSetView", "ecs_view_iterate_ns_per_entity"},
       {"CommandBufferCreateDestroy", "ecs_ecb_create_destroy_ns_per_entity"},
       {"InstantiateWithChildren", "ecs_instantiate_ns_per_entity"},
   };
@@ -106,6 +162,11 @@ int main(int argc, char** argv) {
     if (const bench::Result* r = reporter.Find(run)) {
       bench::PrintFigure(figure, r->seconds * 1e9 / r->counters.at("entities"), "ns");
     }
+  }
+  const bench::Result* query = reporter.Find("Iterate");
+  const bench::Result* view = reporter.Find("IterateSparseSetView");
+  if (query != nullptr && view != nullptr) {
+    bench::PrintFigure("ecs_iterate_over_view_ratio", query->seconds / view->seconds, "x");
   }
   return 0;
 }

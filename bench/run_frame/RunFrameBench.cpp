@@ -1,70 +1,33 @@
-// A whole frame of the first chapter's world at the limits a run reaches: the enemy cap crowding
-// the player, the orb cap, a hundred enemy shots and both bosses with their projectiles. Each
-// measured frame is one world update of exactly one fixed step plus the host's transform compose.
+// A whole frame of the first chapter's world at the limits a run reaches (see CrowdedRun.h).
+// Each measured frame is one world update of exactly one fixed step plus the host's transform
+// compose.
 //
 // The physics step's own share is taken from a system observer on the world, so the systems
 // figure is the frame without it (playbacks and compose included) while contacts stay as played.
-// Nothing dies (huge health everywhere); orbs picked up and shots spent are replaced between the
-// timed frames, so the population holds steady. The all-weapons case picks every weapon up to its
-// top level through run control's own operations before the crowd comes. The ten-thousand crowd keeps the thousand's
-// starting density (a wider ring), so the ratio shows growth with the count, not with packing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <map>
-#include <memory>
 #include <string>
 #include <thread>
 #include <typeinfo>
 #include <vector>
 
-#include "GameSetup.h"
-#include "Gameplay/Scripts/Components/Aspects/PlayerAspect.h"
-#include "Gameplay/Scripts/Components/CountExpInMap.h"
-#include "Gameplay/Scripts/Components/DataHolder.h"
-#include "Gameplay/Scripts/Components/EnemyBasicProperties.h"
-#include "Gameplay/Scripts/Components/EnemyStraightBulletProperties.h"
-#include "Gameplay/Scripts/Components/GameControlProperties.h"
-#include "Gameplay/Scripts/Components/UnitProperties.h"
-#include "Gameplay/Scripts/Tags/Boss1Tag.h"
-#include "Gameplay/Scripts/Tags/Boss2Tag.h"
-#include "Gameplay/Scripts/Tags/EXPTag.h"
 #include "Gameplay/Scripts/Tags/EnemyTag.h"
-#include "Gameplay/Scripts/Systems/Base/GameControlSystem.h"
+#include "bench/support/CrowdedRun.h"
 #include "bench/support/Figures.h"
-#include "engine/ecs/ComposeTransforms.h"
 #include "engine/ecs/JobThreads.h"
-#include "engine/ecs/Query.h"
-#include "engine/ecs/SceneLoader.h"
-#include "engine/ecs/SystemRegistry.h"
-#include "engine/ecs/Transform.h"
 #include "engine/physics/PhysicsStepSystem.h"
-#include "engine/render/SpriteRegistry.h"
-#include "engine/render/TextureBank.h"
 
 namespace {
 
-constexpr int ORBS = 400;
-constexpr int SHOTS = 100;
-constexpr int BOSS_WARM_UP_FRAMES = 180;  // the bosses walk in and cast their first spirals and blades
-constexpr int CROWD_WARM_UP_FRAMES = 120;  // the crowd settles from its starting overlap
+using bench::Arrival;
+using bench::CrowdedRun;
+
 constexpr int MEASURED_FRAMES = 600;
 constexpr int MEASURED_FRAMES_10K = 60;
-constexpr float HUGE_HEALTH = 1.0e9f;
-constexpr float ENEMY_INNER = 1.0f;  // units from the player
-constexpr float ENEMY_OUTER_AT_1000 = 6.0f;
-constexpr int PICKS_TO_THE_TOP = 5;  // every weapon's top level, the knife ring's included
-
-// Evenly over the ring (golden angle, equal area per point).
-float3 OnRing(int i, int count, float inner, float outer) {
-  const float angle = 2.39996f * static_cast<float>(i);
-  const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
-  const float radius = std::sqrt(inner * inner + t * (outer * outer - inner * inner));
-  return float3(std::cos(angle), std::sin(angle), 0.0f) * radius;
-}
 
 struct FrameTimes {
   std::vector<double> frame;    // seconds
@@ -83,114 +46,6 @@ class StepClock final : public ecs::SystemObserver {
   std::map<std::string, double> totals;
 };
 
-class CrowdedRun {
- public:
-  CrowdedRun(int enemies, bool allWeapons) {
-    world = ecs::SystemRegistry::Instance().CreateWorld("Default World");
-    ecs::SceneLoader::LoadScene(*world, "Scenes/Chapter0");
-    auto control = world->Query<GameControlProperties, DataHolder>();
-    _properties = control.Singleton<GameControlProperties>();
-    _gameControl = control.SingletonEntity();
-    const DataHolder& templates = control.Singleton<DataHolder>();
-    _shotTemplate = world->GetComponent<EnemyBasicProperties>(templates.LavaMonster).bullet;
-
-    // Same crowd density at any count: the ring widens with the square root of the count.
-    const float outer = std::sqrt(ENEMY_INNER * ENEMY_INNER + (ENEMY_OUTER_AT_1000 * ENEMY_OUTER_AT_1000 -
-                                                               ENEMY_INNER * ENEMY_INNER) *
-                                                                  static_cast<float>(enemies) / 1000.0f);
-    if (allWeapons) PickEveryWeaponToTheTop();
-    SpawnBoss<Boss1Tag>(_properties.boss1, float3(4.0f, 3.0f, 0.0f));
-    SpawnBoss<Boss2Tag>(_properties.boss2, float3(-4.0f, 3.0f, 0.0f));
-    _orbs.resize(ORBS);
-    _shots.resize(SHOTS);
-    // The bosses' warm-up goes before the crowd, so it costs the same at any crowd size.
-    WarmUp(BOSS_WARM_UP_FRAMES);
-    for (int i = 0; i < enemies; ++i) {
-      const ecs::Entity enemy = world->Instantiate(templates.EnemyTemplate(i % 10));
-      Place(enemy, PlayerPosition() + OnRing(i, enemies, ENEMY_INNER, outer));
-    }
-    // Those of the first burst too, which run control brought during the bosses' warm-up.
-    world->Query<UnitProperties, EnemyTag>().ForEach([](UnitProperties& unit, EnemyTag&) {
-      unit.maxHealth = HUGE_HEALTH;
-      unit.health = HUGE_HEALTH;
-    });
-    WarmUp(CROWD_WARM_UP_FRAMES);
-  }
-
-  // Untimed: replaces spent orbs and shots and keeps the player standing.
-  void TopUp() {
-    PlayerAspect player = PlayerAspect::Find(*world);
-    player.maxHealth(HUGE_HEALTH);
-    player.health(HUGE_HEALTH);
-    const float3 centre = player.Position();
-    for (size_t i = 0; i < _orbs.size(); ++i) {
-      if (world->Exists(_orbs[i])) continue;
-      _orbs[i] = world->Instantiate(_properties.expEntity);
-      Place(_orbs[i], centre + OnRing(static_cast<int>(i), ORBS, 3.0f, 15.0f));
-      world->AddComponent(_orbs[i], EXPTag{1.0f});
-      ++world->GetComponent<CountExpInMap>(_gameControl).expCount;
-    }
-    for (size_t i = 0; i < _shots.size(); ++i) {
-      if (world->Exists(_shots[i])) continue;
-      const float3 from = centre + OnRing(static_cast<int>(i), SHOTS, 4.0f, 8.0f);
-      _shots[i] = world->Instantiate(_shotTemplate);
-      Place(_shots[i], from);
-      world->SetComponent(_shots[i], EnemyStraightBulletProperties{1.0f, 5.0f, 4.0f, glm::normalize(centre - from)});
-    }
-  }
-
-  void Frame() {
-    world->Update(ecs::World::FIXED_DELTA);
-    ecs::ComposeTransforms(*world);
-  }
-
-  float3 PlayerPosition() { return PlayerAspect::Find(*world).Position(); }
-
-  std::unique_ptr<ecs::World> world;
-
- private:
-  void WarmUp(int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-      TopUp();
-      Frame();
-    }
-  }
-  void PickEveryWeaponToTheTop() {
-    Frame();  // run control's first update
-    GameControlSystem& control = world->GetExistingSystem<GameControlSystem>();
-    for (int pick = 0; pick < PICKS_TO_THE_TOP; ++pick) {
-      control.UpdateKinve();
-      control.UpdateTomato();
-      control.UpdateBanana();
-      control.UpdateLeaf();
-      control.UpdateForce();
-      control.UpdateCorn();
-      Frame();  // the first picks' weapons exist from here
-    }
-  }
-  void Place(ecs::Entity e, float3 position) {
-    world->GetComponent<ecs::LocalTransform>(e).position = position;
-  }
-  void MakeImmortal(ecs::Entity e) {
-    UnitProperties& unit = world->GetComponent<UnitProperties>(e);
-    unit.maxHealth = HUGE_HEALTH;
-    unit.health = HUGE_HEALTH;
-  }
-  template <class TBossTag>
-  void SpawnBoss(ecs::Entity bossTemplate, float3 offset) {
-    const ecs::Entity boss = world->Instantiate(bossTemplate);
-    Place(boss, PlayerPosition() + offset);
-    world->AddComponent(boss, TBossTag{});
-    MakeImmortal(boss);
-  }
-
-  GameControlProperties _properties;
-  ecs::Entity _gameControl;
-  ecs::Entity _shotTemplate;
-  std::vector<ecs::Entity> _orbs;
-  std::vector<ecs::Entity> _shots;
-};
-
 std::map<std::string, FrameTimes>& Measured() {
   static std::map<std::string, FrameTimes> measured;
   return measured;
@@ -198,19 +53,21 @@ std::map<std::string, FrameTimes>& Measured() {
 
 int AllCores() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
-std::string Key(int enemies, int threads, bool allWeapons = false) {
-  return std::to_string(enemies) + "/" + std::to_string(threads) + (allWeapons ? "/all weapons" : "");
+std::string Key(Arrival arrival, int enemies, int threads, bool allWeapons = false) {
+  return std::string(arrival == Arrival::Crushed ? "crushed " : "") + std::to_string(enemies) + "/" +
+         std::to_string(threads) + (allWeapons ? "/all weapons" : "");
 }
 
-void RunFrame(benchmark::State& state) {
+// Arguments: enemies, job threads (0: all cores), every weapon at its top (1) or the knife ring alone.
+void MeasureFrames(benchmark::State& state, Arrival arrival) {
   const int enemies = static_cast<int>(state.range(0));
   const int threads = state.range(1) == 0 ? AllCores() : static_cast<int>(state.range(1));
   const bool allWeapons = state.range(2) != 0;
   ecs::JobThreads::SetCount(threads);
-  CrowdedRun run(enemies, allWeapons);
+  CrowdedRun run(enemies, arrival, allWeapons);
   StepClock clock;
   run.world->SetSystemObserver(&clock);
-  const std::string key = Key(enemies, threads, allWeapons);
+  const std::string key = Key(arrival, enemies, threads, allWeapons);
   FrameTimes& times = Measured()[key];
   times = {};
   clock.recordTotals = true;
@@ -239,7 +96,9 @@ void RunFrame(benchmark::State& state) {
   ecs::JobThreads::SetCount(0);
 }
 
-// Arguments: enemies, job threads (0: all cores), every weapon at its top (1) or the knife ring alone.
+void RunFrame(benchmark::State& state) { MeasureFrames(state, Arrival::WalkingIn); }
+void RunFrameCrushed(benchmark::State& state) { MeasureFrames(state, Arrival::Crushed); }
+
 BENCHMARK(RunFrame)
     ->Args({1000, 0, 0})
     ->Args({1000, 1, 0})
@@ -248,13 +107,18 @@ BENCHMARK(RunFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(RunFrame)->Args({10000, 0, 0})->Iterations(MEASURED_FRAMES_10K)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RunFrameCrushed)
+    ->Args({1000, 0, 0})
+    ->Iterations(MEASURED_FRAMES)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(RunFrameCrushed)
+    ->Args({10000, 0, 0})
+    ->Iterations(MEASURED_FRAMES_10K)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0.0;
-  std::sort(values.begin(), values.end());
-  const size_t mid = values.size() / 2;
-  return values.size() % 2 == 1 ? values[mid] : 0.5 * (values[mid - 1] + values[mid]);
-}
+using bench::Median;
 
 double Worst(const std::vector<double>& values) {
   return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
@@ -269,22 +133,19 @@ std::vector<double> WithoutPhysics(const FrameTimes& times) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  render::TextureBank textures;
-  render::SpriteRegistry sprites{textures};
-  sprites.LoadFolder(HH_DATA_DIR "/Sprites");
-  render::SpriteRegistry::SetMain(&sprites);
-  ecs::SceneLoader::SetDataFolder(HH_DATA_DIR);
-  RegisterGameWorld();
-
   bench::FigureReporter reporter;
-  bench::RunAll(argc, argv, reporter);
-  render::SpriteRegistry::SetMain(nullptr);
+  {
+    const bench::ChapterSetUp chapter;
+    bench::RunAll(argc, argv, reporter);
+  }
 
   const auto& measured = Measured();
-  const auto all = measured.find(Key(1000, AllCores()));
-  const auto one = measured.find(Key(1000, 1));
-  const auto big = measured.find(Key(10000, AllCores()));
-  const auto armed = measured.find(Key(1000, AllCores(), true));
+  const auto all = measured.find(Key(Arrival::WalkingIn, 1000, AllCores()));
+  const auto one = measured.find(Key(Arrival::WalkingIn, 1000, 1));
+  const auto big = measured.find(Key(Arrival::WalkingIn, 10000, AllCores()));
+  const auto armed = measured.find(Key(Arrival::WalkingIn, 1000, AllCores(), true));
+  const auto crushed = measured.find(Key(Arrival::Crushed, 1000, AllCores()));
+  const auto crushedBig = measured.find(Key(Arrival::Crushed, 10000, AllCores()));
   if (all != measured.end()) {
     bench::PrintFigure("run_frame_ms_median_all_cores", Median(all->second.frame) * 1.0e3, "ms", 3);
     bench::PrintFigure("run_frame_ms_worst_all_cores", Worst(all->second.frame) * 1.0e3, "ms", 3);
@@ -307,6 +168,10 @@ int main(int argc, char** argv) {
     bench::PrintFigure("run_frame_10k_over_1k_ratio", Median(big->second.frame) / Median(all->second.frame), "x");
     bench::PrintFigure("run_frame_systems_10k_over_1k_ratio",
                        Median(WithoutPhysics(big->second)) / Median(WithoutPhysics(all->second)), "x");
+  }
+  if (crushed != measured.end() && crushedBig != measured.end()) {
+    bench::PrintFigure("run_frame_crushed_10k_over_1k_ratio",
+                       Median(crushedBig->second.frame) / Median(crushed->second.frame), "x");
   }
   return 0;
 }

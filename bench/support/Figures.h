@@ -4,6 +4,7 @@
 // disturbed) and its counters, so main can print the headline `FIGURE name value unit` lines.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -50,6 +51,13 @@ inline void RunAll(int argc, char** argv, FigureReporter& reporter) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+}
+
+inline double Median(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  const size_t mid = values.size() / 2;
+  return values.size() % 2 == 1 ? values[mid] : 0.5 * (values[mid - 1] + values[mid]);
 }
 
 inline void PrintFigure(const char* name, double value, const char* unit, int decimals = 2) {

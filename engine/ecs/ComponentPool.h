@@ -24,6 +24,14 @@ class PoolBase {
   bool Contains(Entity e) const {
     return e.index < _sparse.size() && _sparse[e.index] != NONE && _dense[_sparse[e.index]] == e;
   }
+  // Which entity indices are present, for live entities (removal clears their entry): what a
+  // query asks while it walks another pool.
+  struct SparseIndex {
+    const uint32_t* positions = nullptr;
+    size_t size = 0;
+    bool Has(Entity e) const { return e.index < size && positions[e.index] != NONE; }
+  };
+  SparseIndex Present() const { return {_sparse.data(), _sparse.size()}; }
   uint32_t Size() const { return static_cast<uint32_t>(_dense.size()); }
   const std::vector<Entity>& Entities() const { return _dense; }
   bool StoresEntities() const { return _hasEntityFields; }

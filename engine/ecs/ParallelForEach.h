@@ -6,9 +6,15 @@
 //
 // A job writes its own entity's components directly and everything else through a
 // ParallelWriter; ComponentLookup reads of other entities are fine.
+//
+// Waking the workers costs more than a few hundred cheap entities: each job kind says from how
+// many entities it is spread (its JobGrain, measured by bench_jobs). The sort keys keep the result
+// the same either way.
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 
+#include <climits>
+#include <optional>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -35,8 +41,20 @@ inline void TakeOver(void*) {}
 
 }  // namespace detail
 
+struct JobGrain {
+  int parallelFrom = 128;  // fewer entities run on the calling thread
+  int chunk = 64;          // entities a worker takes at a time
+
+  static constexpr JobGrain Never() { return {INT_MAX, 64}; }
+  // Overrides every job's grain while set, so a benchmark can time both sides of it.
+  static std::optional<JobGrain>& Forced() {
+    static std::optional<JobGrain> forced;
+    return forced;
+  }
+};
+
 template <class... Ts, class F>
-void ParallelForEach(const Query<Ts...>& query, F&& fn) {
+void ParallelForEach(const Query<Ts...>& query, F&& fn, JobGrain grain = {}) {
   const std::vector<Entity> entities = query.ToEntities();
   World& world = query.World();
   const std::tuple<Pool<std::remove_cvref_t<Ts>>*...> pools(&world.GetPool<std::remove_cvref_t<Ts>>()...);
@@ -47,15 +65,13 @@ void ParallelForEach(const Query<Ts...>& query, F&& fn) {
       std::apply([&](auto*... pool) { fn(e, i, static_cast<std::remove_reference_t<Ts>&>(pool->Get(e))...); }, pools);
     }
   };
-  // Waking the workers costs more than a few chunks of work; the sort keys keep the result the
-  // same either way.
-  constexpr int GRAIN = 64;
-  if (count <= 2 * GRAIN) {
+  if (JobGrain::Forced()) grain = *JobGrain::Forced();
+  if (count < grain.parallelFrom) {
     run(tbb::blocked_range<int>(0, count));
   } else {
     int token = 0;
     detail::HandOver(&token);
-    tbb::parallel_for(tbb::blocked_range<int>(0, count, GRAIN), [&](const tbb::blocked_range<int>& range) {
+    tbb::parallel_for(tbb::blocked_range<int>(0, count, static_cast<size_t>(grain.chunk)), [&](const tbb::blocked_range<int>& range) {
       detail::TakeOver(&token);
       run(range);
       detail::HandOver(&token);

@@ -5,7 +5,10 @@
 // are left out unless the query names those tags or asks to include them.
 //
 // Iteration walks the dense array of the smallest pool involved, so its order is fixed by the
-// sequence of structural changes. Do not make structural changes while iterating.
+// sequence of structural changes, and asks the other pools' sparse arrays (required present,
+// excluded absent) rather than reading each entity's whole mask. Do not make structural changes
+// while iterating.
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -155,13 +158,47 @@ class Query {
       if (pool == nullptr) return;
       if (pool->Size() < smallest->Size()) smallest = pool;
     }
+    PoolList required;
+    for (const uint32_t id : _requiredIds) {
+      const PoolBase* pool = _world->FindPool(id);
+      if (pool != smallest) required.Add(pool);
+    }
+    PoolList excluded;
+    _excluded.ForEach([&](uint32_t id) {
+      const PoolBase* pool = _world->FindPool(id);
+      if (pool != nullptr && pool->Size() > 0) excluded.Add(pool);
+    });
     const std::vector<Entity>& entities = smallest->Entities();
     for (size_t i = 0; i < entities.size(); ++i) {
       const Entity e = entities[i];
-      const ComponentMask& mask = _world->MaskOf(e);
-      if (mask.ContainsAll(_required) && !mask.Intersects(_excluded)) visit(e, smallest, static_cast<uint32_t>(i));
+      if (required.AllContain(e) && excluded.NoneContain(e)) visit(e, smallest, static_cast<uint32_t>(i));
     }
   }
+
+  // The pools a walk asks about, held on the stack.
+  class PoolList {
+   public:
+    void Add(const PoolBase* pool) {
+      if (_size == _present.size()) throw std::length_error("a query names more component types than it can test");
+      _present[_size++] = pool->Present();
+    }
+    bool AllContain(Entity e) const {
+      for (size_t i = 0; i < _size; ++i) {
+        if (!_present[i].Has(e)) return false;
+      }
+      return true;
+    }
+    bool NoneContain(Entity e) const {
+      for (size_t i = 0; i < _size; ++i) {
+        if (_present[i].Has(e)) return false;
+      }
+      return true;
+    }
+
+   private:
+    std::array<PoolBase::SparseIndex, 16> _present{};
+    size_t _size = 0;
+  };
 
   template <class F>
   void WalkAllEntities(F& visit) const {

@@ -57,6 +57,8 @@ GameHost::GameHost(const core::AppConfig& config, HostPaths paths, HostLook look
   render::SpriteRegistry::SetMain(_sprites.get());
   _fonts = std::make_unique<render::FontLibrary>(_paths.fontFile, _textures);
   _renderer = std::make_unique<render::Renderer>(*_backend, _textures, _fonts.get());
+  // Headless, nothing is shown or saved; a test may turn drawing on to count what would be.
+  _renderer->SetDrawing(!_config.headless);
   ui::PointerReader::ToScreen toScreen;
   if (_window) toScreen = [window = _window.get()](float2 pixels) { return window->WindowToLogical(pixels); };
   _ui = std::make_unique<ui::UiFrame>(std::move(toScreen));
@@ -160,10 +162,14 @@ void GameHost::Present() {
   ecs::ComposeTransforms(world);
   render::AdvanceTrails(world, core::Time::DeltaTime());
   if (const auto* camera = world.TryGetSingleton<render::Camera>()) _renderer->MainCamera() = *camera;
-  render::SceneSprite::DrawAll(*_renderer);
-  render::DrawEntities(world, *_renderer);
-  _ui->Draw(*_renderer, _screen, _window ? _window->OutputScale() : 1.0f);
+  // The UI lays itself out again when it reads input, so not drawing it loses nothing.
+  if (_renderer->IsDrawing()) {
+    render::SceneSprite::DrawAll(*_renderer);
+    render::DrawEntities(world, *_renderer);
+    _ui->Draw(*_renderer, _screen, _window ? _window->OutputScale() : 1.0f);
+  }
   scene::SceneLoop::GUI();
+  if (!_renderer->IsDrawing()) return;
   _renderer->Render();
   ++_framesDrawn;
   SaveScreenshotIfDue();

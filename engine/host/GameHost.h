@@ -15,7 +15,8 @@
 // world's transforms are composed, trails advanced, the world's camera (a render::Camera
 // singleton, when there is one) becomes the renderer's, entities, the UI canvases and
 // immediate-mode GUI drawn, a screenshot saved if due, and the frame presented; then the sound is
-// mixed.
+// mixed. Headless, the renderer starts with drawing off (the GUI still runs, for its input), so
+// the null backend is asked for nothing unless a test turns drawing on.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -77,7 +78,7 @@ class GameHost {
   input::EventPump* Events() { return _events.get(); }
   // Null in a headless run.
   render::Window* Window() { return _window.get(); }
-  // What a headless run would have drawn; null with a window.
+  // What a headless run would have drawn, once Renderer().SetDrawing(true); null with a window.
   const render::NullBackend* NullDrawing() const { return _nullBackend; }
 
  private:

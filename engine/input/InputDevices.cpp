@@ -16,7 +16,10 @@ InputDevices& InputDevices::Shared() {
   return devices;
 }
 
-void InputDevices::BeginFrame() { _previous = _current; }
+void InputDevices::BeginFrame() {
+  _previous = _current;
+  _namedPresses.clear();
+}
 
 void InputDevices::SetKey(Key key, bool down) {
   const size_t i = static_cast<size_t>(key);
@@ -27,6 +30,23 @@ void InputDevices::SetKey(Key key, bool down) {
 
 bool InputDevices::IsKeyDown(Key key) const {
   return _current.keyboard.down[static_cast<size_t>(key)];
+}
+
+bool InputDevices::KeyPressedThisFrame(Key key) const {
+  const size_t k = static_cast<size_t>(key);
+  return _current.keyboard.down[k] && !_previous.keyboard.down[k];
+}
+
+bool InputDevices::GamepadButtonPressedThisFrame(GamepadButton button) const {
+  constexpr float PRESSED = 0.5f;
+  const size_t b = static_cast<size_t>(button);
+  for (const GamepadState& pad : _current.gamepads) {
+    if (pad.buttons[b] < PRESSED) continue;
+    const auto was = std::find_if(_previous.gamepads.begin(), _previous.gamepads.end(),
+                                  [&](const GamepadState& p) { return p.id == pad.id; });
+    if (was == _previous.gamepads.end() || was->buttons[b] < PRESSED) return true;
+  }
+  return false;
 }
 
 void InputDevices::ConnectGamepad(int id) {

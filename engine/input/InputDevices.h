@@ -7,6 +7,9 @@
 #include "engine/input/DeviceState.h"
 #include "engine/input/Touchscreen.h"
 
+#include <string>
+#include <vector>
+
 namespace input {
 
 struct MouseState {
@@ -30,6 +33,10 @@ class InputDevices {
 
   void SetKey(Key key, bool down);
   bool IsKeyDown(Key key) const;
+  // Down now and up in the previous frame: the frame a press begins.
+  bool KeyPressedThisFrame(Key key) const;
+  // Pressed past halfway on any gamepad now and not in the previous frame.
+  bool GamepadButtonPressedThisFrame(GamepadButton button) const;
 
   void ConnectGamepad(int id);
   void DisconnectGamepad(int id);
@@ -40,6 +47,11 @@ class InputDevices {
 
   void SetMouse(MouseState mouse) { _mouse = mouse; }
   const MouseState& Mouse() const { return _mouse; }
+
+  // A press of an on-screen control by its object's name, as a script asks for it; the UI
+  // routes this frame's presses to the controls. Cleared when the next frame starts.
+  void PressNamed(std::string name) { _namedPresses.push_back(std::move(name)); }
+  const std::vector<std::string>& NamedPresses() const { return _namedPresses; }
 
   Touchscreen& Touch() { return _touch; }
   const Touchscreen& Touch() const { return _touch; }
@@ -55,6 +67,7 @@ class InputDevices {
   DeviceState _previous;
   MouseState _mouse;
   Touchscreen _touch;
+  std::vector<std::string> _namedPresses;
 };
 
 }  // namespace input

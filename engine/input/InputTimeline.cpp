@@ -140,10 +140,15 @@ Apply ParseFinger(const LineReader& r) {
   r.Fail(fmt::format("'{}' is not down, move or up", phase));
 }
 
+Apply ParsePress(const LineReader& r) {
+  r.ExpectCount(3);
+  return [name = std::string(r.Word(2))](InputDevices& d) { d.PressNamed(name); };
+}
+
 }  // namespace
 
 void InputTimeline::AddCommand(std::string verb, CommandParser parser) {
-  if (verb == "key" || verb == "stick" || verb == "button" || verb == "finger") {
+  if (verb == "key" || verb == "stick" || verb == "button" || verb == "finger" || verb == "press") {
     throw std::invalid_argument("the timeline's own verb '" + verb + "' cannot be taken");
   }
   Commands()[std::move(verb)] = std::move(parser);
@@ -176,10 +181,12 @@ InputTimeline InputTimeline::Parse(std::string_view text, std::string_view fileN
       apply = ParseButton(r);
     } else if (device == "finger") {
       apply = ParseFinger(r);
+    } else if (device == "press") {
+      apply = ParsePress(r);
     } else if (const auto command = Commands().find(device); command != Commands().end()) {
       apply = ParseCommand(r, command->second);
     } else {
-      r.Fail(fmt::format("unknown input '{}' (key, stick, button or finger)", device));
+      r.Fail(fmt::format("unknown input '{}' (key, stick, button, finger or press)", device));
     }
     timeline._inputs.push_back({frame, std::move(apply)});
   }

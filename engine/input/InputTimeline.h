@@ -10,6 +10,7 @@
 //   60  finger 1 down 100 200 # finger id, window pixels
 //   61  finger 1 move 120 200
 //   62  finger 1 up           # at its last position, or: finger 1 up 130 200
+//   90  press Play            # the on-screen control whose object is named Play
 //
 // Frames never go backwards; inputs of one frame apply in the order written. Errors throw
 // InputFileError naming the file and the line: "run.input:3: unknown key 'ww'".

@@ -24,6 +24,9 @@ struct PhysicsCollider {
   float2 offset{0.0f, 0.0f};
   CollisionFilter filter;
   ColliderResponse response = ColliderResponse::Collide;
+  // The layers whose touching a collider raising collision events reports; the others it only
+  // pushes. A pair is reported when either side asks for the other's layer.
+  uint32_t raiseEventsWith = ~0u;
 
   static PhysicsCollider Circle(float radius, ColliderResponse response = ColliderResponse::Collide) {
     PhysicsCollider c;
@@ -49,6 +52,9 @@ struct PhysicsCollider {
 
   bool IsTrigger() const { return response == ColliderResponse::RaiseTriggerEvents; }
   bool RaisesCollisionEvents() const { return response == ColliderResponse::CollideRaiseCollisionEvents; }
+  bool RaisesCollisionEventsWith(const PhysicsCollider& other) const {
+    return RaisesCollisionEvents() && (raiseEventsWith & other.filter.belongsTo) != 0;
+  }
 
   friend bool operator==(const PhysicsCollider&, const PhysicsCollider&) = default;
 };

@@ -58,6 +58,7 @@ PhysicsShapeAuthoring PhysicsShapeAuthoring::Read(const core::DataReader& data) 
   if (data.Has("belongsTo")) collider.filter.belongsTo = ReadLayers(data["belongsTo"]);
   if (data.Has("collidesWith")) collider.filter.collidesWith = ReadLayers(data["collidesWith"]);
   collider.filter.groupIndex = data.Int("groupIndex", 0);
+  if (data.Has("raiseEventsWith")) collider.raiseEventsWith = ReadLayers(data["raiseEventsWith"]);
   return PhysicsShapeAuthoring{collider};
 }
 

@@ -55,30 +55,47 @@ void SortPairs(std::vector<PhysicsEvent>& events) {
 
 }  // namespace
 
-// The 32-bit filters, tested for every new pair of fixtures (Box2D's own are 16-bit).
-class PhysicsWorld::Filter final : public b2ContactFilter {
+// The 32-bit filters, tested for every new pair of fixtures (Box2D's own are 16-bit), and which
+// pairs raise events: those contacts are kept while they touch.
+class PhysicsWorld::Filter final : public b2ContactFilter, public b2ContactListener {
  public:
-  explicit Filter(const std::vector<Body>& bodies) : _bodies(bodies) {}
+  Filter(const std::vector<Body>& bodies, std::unordered_set<b2Contact*>& touching)
+      : _bodies(bodies), _touching(touching) {}
 
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
     return CanCollide(_bodies[EntityIndexOf(a)].collider.filter, _bodies[EntityIndexOf(b)].collider.filter);
   }
 
+  void BeginContact(b2Contact* contact) override {
+    const PhysicsCollider& a = _bodies[EntityIndexOf(contact->GetFixtureA())].collider;
+    const PhysicsCollider& b = _bodies[EntityIndexOf(contact->GetFixtureB())].collider;
+    if (a.IsTrigger() || b.IsTrigger() || a.RaisesCollisionEventsWith(b) || b.RaisesCollisionEventsWith(a)) {
+      _touching.insert(contact);
+    }
+  }
+  void EndContact(b2Contact* contact) override { _touching.erase(contact); }
+
  private:
   const std::vector<Body>& _bodies;
+  std::unordered_set<b2Contact*>& _touching;
 };
 
 PhysicsWorld::PhysicsWorld()
-    : _filter(std::make_unique<Filter>(_bodies)), _world(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
+    : _filter(std::make_unique<Filter>(_bodies, _touchingEventPairs)),
+      _world(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
   _world->SetAllowSleeping(false);
   _world->SetContactFilter(_filter.get());
+  _world->SetContactListener(_filter.get());
 }
 
-PhysicsWorld::~PhysicsWorld() = default;
+PhysicsWorld::~PhysicsWorld() {
+  // Box2D ends no contacts when the world goes; the listener must not outlive the table either.
+  _world->SetContactListener(nullptr);
+}
 
 void PhysicsWorld::Step(ecs::World& world, float timeStep) {
   MatchBodies(world);
-  PrepareBodies(world);
+  _world->SetContinuousPhysics(PrepareBodies(world));
   _world->Step(timeStep, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
   WriteBack(world);
   GatherEvents();
@@ -141,7 +158,7 @@ void PhysicsWorld::DestroyBody(uint32_t index) {
   _active.pop_back();
 }
 
-void PhysicsWorld::PrepareBodies(ecs::World& world) {
+bool PhysicsWorld::PrepareBodies(ecs::World& world) {
   const WorldPoseReader poses(world);
   auto& colliders = world.GetPool<PhysicsCollider>();
   auto& kinds = world.GetPool<PhysicsBodyKind>();
@@ -150,6 +167,7 @@ void PhysicsWorld::PrepareBodies(ecs::World& world) {
   auto& masses = world.GetPool<PhysicsMass>();
   auto& dampings = world.GetPool<PhysicsDamping>();
 
+  bool sweep = false;
   for (const uint32_t index : _active) {
     Body& b = _bodies[index];
     const ecs::Entity e = b.entity;
@@ -208,7 +226,10 @@ void PhysicsWorld::PrepareBodies(ecs::World& world) {
       b.mass = mass;
       b.needsMass = false;
     }
+    // A collider scaled to nothing has no fixture to meet.
+    sweep = sweep || (kind != PhysicsBodyKind::Dynamic && !collider.IsTrigger() && b.body->GetFixtureList() != nullptr);
   }
+  return sweep;
 }
 
 void PhysicsWorld::WriteBack(ecs::World& world) {
@@ -242,18 +263,13 @@ void PhysicsWorld::WriteBack(ecs::World& world) {
 void PhysicsWorld::GatherEvents() {
   _triggerEvents.clear();
   _collisionEvents.clear();
-  for (b2Contact* contact = _world->GetContactList(); contact != nullptr; contact = contact->GetNext()) {
-    if (!contact->IsTouching()) continue;
+  for (b2Contact* contact : _touchingEventPairs) {
     const uint32_t indexA = EntityIndexOf(contact->GetFixtureA());
     const uint32_t indexB = EntityIndexOf(contact->GetFixtureB());
     const Body& a = _bodies[indexA];
     const Body& b = _bodies[indexB];
     const PhysicsEvent event = indexA < indexB ? PhysicsEvent{a.entity, b.entity} : PhysicsEvent{b.entity, a.entity};
-    if (a.collider.IsTrigger() || b.collider.IsTrigger()) {
-      _triggerEvents.push_back(event);
-    } else if (a.collider.RaisesCollisionEvents() || b.collider.RaisesCollisionEvents()) {
-      _collisionEvents.push_back(event);
-    }
+    (a.collider.IsTrigger() || b.collider.IsTrigger() ? _triggerEvents : _collisionEvents).push_back(event);
   }
   SortPairs(_triggerEvents);
   SortPairs(_collisionEvents);

@@ -6,12 +6,19 @@
 // exactly), places kinematic and static bodies at their entity's world pose, hands dynamic
 // bodies their PhysicsVelocity, steps, writes dynamic poses and velocities back, and lists
 // every pair that touched in the step, not only new contacts. The lists stay until the next
-// step. Bodies live in a flat table indexed by entity index; per-step work is one pass over
+// step. Only the contacts of pairs that raise events are kept track of (as they begin and end
+// touching), so a crowd pushing itself about costs no event gathering. Bodies live in a flat table indexed by entity index; per-step work is one pass over
 // the bodies and one over Box2D's contacts, without allocation once the tables have grown.
+//
+// Continuous collision (sweeping dynamic bodies through the step so they cannot pass through
+// what does not move with them) runs only in steps where a solid static or kinematic body stands:
+// Box2D sweeps dynamic bodies against those alone (there are no bullets), and without them the
+// sweep walks every contact to find nothing to do.
 //
 // Z never reaches Box2D: positions keep their z, rotations are about Z.
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/ecs/World.h"
@@ -23,6 +30,7 @@
 #include "engine/physics/PhysicsMass.h"
 
 class b2Body;
+class b2Contact;
 class b2World;
 
 namespace physics {
@@ -77,7 +85,8 @@ class PhysicsWorld {
   void CreateBody(uint32_t index, PhysicsBodyKind kind);
   void MakeB2Body(Body& b, PhysicsBodyKind kind);
   void DestroyBody(uint32_t index);
-  void PrepareBodies(ecs::World& world);
+  // True when a solid body that is not dynamic stands, so dynamic ones need sweeping.
+  bool PrepareBodies(ecs::World& world);
   void WriteBack(ecs::World& world);
   void GatherEvents();
 
@@ -89,6 +98,7 @@ class PhysicsWorld {
   uint32_t _step = 0;
   std::vector<PhysicsEvent> _triggerEvents;
   std::vector<PhysicsEvent> _collisionEvents;
+  std::unordered_set<b2Contact*> _touchingEventPairs;  // filled by the filter's listening
 };
 
 }  // namespace physics

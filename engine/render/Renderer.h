@@ -39,6 +39,11 @@ class Renderer {
   const Camera& MainCamera() const { return _camera; }
   float4 clearColor{0.08f, 0.1f, 0.08f, 1.0f};
 
+  // Off, everything submitted is dropped and Render and Present leave the backend alone: a
+  // headless run that nobody watches builds no batches.
+  void SetDrawing(bool drawing) { _drawing = drawing; }
+  bool IsDrawing() const { return _drawing; }
+
   void Draw(const DrawItem& item);
   void Draw(const SpriteRenderer& sprite, const float4x4& world);
   void Draw(const Trail& trail);
@@ -54,7 +59,9 @@ class Renderer {
 
   // Clears the target, draws everything submitted since the last Render, and starts a new list.
   FrameStats Render();
-  void Present() { _backend.Present(); }
+  void Present() {
+    if (_drawing) _backend.Present();
+  }
 
  private:
   RenderBackend& _backend;
@@ -63,6 +70,7 @@ class Renderer {
   Camera _camera;
   DrawList _list;
   BatchBuilder _batches;
+  bool _drawing = true;
 };
 
 }  // namespace render

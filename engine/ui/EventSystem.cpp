@@ -81,6 +81,19 @@ void EventSystem::Up(const UiLayout& layout, const PointerEvent& event) {
   control->OnPointerUp(event.position, layout.Raycast(event.position).control == control);
 }
 
+bool EventSystem::PressNamed(const UiLayout& layout, std::string_view name) {
+  for (Selectable* control : Selectable::Enabled()) {
+    const RectTransform* rect = PlacedRect(*control);
+    if (control->GetGameObject().Name() != name || !rect || !Reachable(control)) continue;
+    const float2 centre = rect->ScreenCentre();
+    if (layout.Raycast(centre).control != control) continue;
+    const PointerEvent tap[] = {{SCRIPTED_POINTER, centre, PointerPhase::Down}, {SCRIPTED_POINTER, centre, PointerPhase::Up}};
+    Process(layout, tap, {});
+    return true;
+  }
+  return false;
+}
+
 void EventSystem::Hover(Selectable* control) {
   if (Selectable* old = _hovered.Get()) old->_hovered = false;
   _hovered = control;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -33,6 +34,9 @@ struct NavigationInput {
 
 class EventSystem {
  public:
+  // The pointer of scripted presses, apart from the mouse's and the fingers'.
+  static constexpr std::int64_t SCRIPTED_POINTER = -2;
+
   EventSystem();
   ~EventSystem();
   EventSystem(const EventSystem&) = delete;
@@ -45,6 +49,10 @@ class EventSystem {
   void SetSelected(Selectable* control) { _selected = control; }
 
   void Process(const UiLayout& layout, std::span<const PointerEvent> pointers, const NavigationInput& navigation);
+  // A scripted tap on the control whose object has this name, at its centre: it clicks only if
+  // the control is on screen, interactable and not covered; false otherwise (a script may press
+  // a button before it shows, as a player would tap at nothing).
+  bool PressNamed(const UiLayout& layout, std::string_view name);
 
  private:
   struct Press {

@@ -5,28 +5,6 @@
 #include <utility>
 
 namespace ui {
-namespace {
-
-constexpr float PRESSED = 0.5f;
-
-bool KeyPressed(const input::InputDevices& devices, input::Key key) {
-  const auto k = static_cast<std::size_t>(key);
-  return devices.Current().keyboard.down[k] && !devices.Previous().keyboard.down[k];
-}
-
-bool ButtonPressed(const input::InputDevices& devices, input::GamepadButton button) {
-  const auto b = static_cast<std::size_t>(button);
-  for (const input::GamepadState& pad : devices.Current().gamepads) {
-    if (pad.buttons[b] < PRESSED) continue;
-    const auto& before = devices.Previous().gamepads;
-    const auto was = std::find_if(before.begin(), before.end(), [&](const input::GamepadState& p) { return p.id == pad.id; });
-    if (was == before.end() || was->buttons[b] < PRESSED) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 void PointerReader::Read(const input::InputDevices& devices) {
   _pointers.clear();
   ReadFingers(devices);
@@ -81,10 +59,10 @@ void PointerReader::ReadNavigation(const input::InputDevices& devices) {
       {Key::DownArrow, GamepadButton::DpadDown, MoveDirection::Down},
   }};
   for (const auto& [key, button, direction] : moves) {
-    if (KeyPressed(devices, key) || ButtonPressed(devices, button)) _navigation.move = direction;
+    if (devices.KeyPressedThisFrame(key) || devices.GamepadButtonPressedThisFrame(button)) _navigation.move = direction;
   }
-  _navigation.submit = KeyPressed(devices, Key::Enter) || KeyPressed(devices, Key::Space) ||
-                       ButtonPressed(devices, GamepadButton::South);
+  _navigation.submit = devices.KeyPressedThisFrame(Key::Enter) || devices.KeyPressedThisFrame(Key::Space) ||
+                       devices.GamepadButtonPressedThisFrame(GamepadButton::South);
 }
 
 }  // namespace ui

@@ -4,7 +4,12 @@
 
 #include <cmath>
 
+#include "Gameplay/Scripts/Interface/Home/StartManager.h"
+#include "Gameplay/Scripts/Interface/Manager/GameDataManager.h"
+#include "Gameplay/Scripts/Interface/Manager/SkillManager.h"
+#include "Gameplay/Scripts/Interface/Manager/UiManager.h"
 #include "Gameplay/Scripts/Systems/Base/GameControlSystem.h"
+#include "engine/settings/SharedSettings.h"
 #include "engine/core/Time.h"
 #include "engine/ecs/DefaultWorld.h"
 #include "engine/ecs/World.h"
@@ -23,6 +28,14 @@ RunReport::RunReport(core::Application& app, std::FILE* out) : _app(app), _out(o
 }
 
 void RunReport::SubscribeWhenReady() {
+  if (StartManager::Instance && !(StartManager::Instance == _reportedHome)) {
+    _reportedHome = StartManager::Instance;
+    ReportHome();
+  }
+  if (UiManager::instance && !(UiManager::instance == _listenedScreens)) {
+    _listenedScreens = UiManager::instance;
+    Subscribe(*UiManager::instance);
+  }
   if (!ecs::DefaultWorld::Exists() || _listenedWorld == ecs::DefaultWorld::Generation()) return;
   GameControlSystem* system = ecs::DefaultWorld::Get().TryGetExistingSystem<GameControlSystem>();
   if (system == nullptr) return;
@@ -43,14 +56,40 @@ void RunReport::Subscribe(GameControlSystem& system) {
   system.getCoin.Subscribe([this](float amount) {
     Write(fmt::format(R"("event":"getCoin","amount":{})", Number(amount)));
   });
-  system.winGame.Subscribe([this] {
-    Write(R"("event":"winGame")");
-    Finish("won");
+  system.winGame.Subscribe([this] { Write(R"("event":"winGame")"); });
+  system.loseGame.Subscribe([this] { Write(R"("event":"loseGame")"); });
+}
+
+void RunReport::Subscribe(UiManager& screens) {
+  screens.levelGained.Subscribe([this](int32_t level) { Write(fmt::format(R"("event":"levelUp","level":{})", level)); });
+  screens.revived.Subscribe([this] { Write(R"("event":"revived")"); });
+  screens.coinsBanked.Subscribe([this](int32_t gain, int32_t coins) {
+    Write(fmt::format(R"("event":"coinsStored","gain":{},"coins":{})", gain, coins));
   });
-  system.loseGame.Subscribe([this] {
-    Write(R"("event":"loseGame")");
-    Finish("lost");
+  screens.panelShown.Subscribe([this](std::string_view name) {
+    Write(fmt::format(R"("event":"panel","name":"{}")", name));
+    if (name == "Win") Finish("won");
+    if (name == "Lose") Finish("lost");
   });
+  SkillManager* choice = screens.upgratePanel ? screens.upgratePanel->GetComponent<SkillManager>() : nullptr;
+  if (choice == nullptr) return;
+  choice->offered.Subscribe([this](const SkillRoll::Offers& offers) {
+    std::string list;
+    for (const SkillOffer& offer : offers) {
+      list += fmt::format(R"({}{{"skill":"{}","level":{}}})", list.empty() ? "" : ",", SkillTypeName(offer.skillType),
+                          offer.level);
+    }
+    Write(fmt::format(R"("event":"offers","skills":[{}])", list));
+  });
+  choice->picked.Subscribe([this](SkillType skill, int level) {
+    Write(fmt::format(R"("event":"pick","skill":"{}","level":{})", SkillTypeName(skill), level));
+  });
+}
+
+void RunReport::ReportHome() {
+  const settings::Settings& stored = settings::Shared();
+  Write(fmt::format(R"("event":"home","coins":{},"chapter":{},"playTime":{})", GameDataManager::GetCoin(),
+                    stored.GetInt("Chapter", 0), stored.GetInt("PlayTime", 0)));
 }
 
 void RunReport::Write(const std::string& line) {

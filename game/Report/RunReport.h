@@ -1,7 +1,9 @@
 #pragma once
 // The run as lines of JSON on standard output, for tests and bots: one object for each callback
-// of run control that fires (gameData only when its values change), each with the frame number,
-// then a last line with the outcome. A run that is won or lost ends the program.
+// of run control that fires (gameData only when its values change), and for what the screens do
+// (the home screen's coins and chapter when it opens, each level gained, the offers made and the
+// pick, each panel shown, each coin gain stored), each with the frame number, then a last line
+// with the outcome. A run that ends in the win panel or the lose panel ends the program.
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -10,7 +12,11 @@
 #include "engine/core/Application.h"
 #include "engine/math/Math.h"
 
+#include "engine/scene/Ref.h"
+
 class GameControlSystem;
+class StartManager;
+class UiManager;
 
 class RunReport {
  public:
@@ -21,6 +27,8 @@ class RunReport {
  private:
   void SubscribeWhenReady();
   void Subscribe(GameControlSystem& system);
+  void Subscribe(UiManager& screens);
+  void ReportHome();
   void Write(const std::string& line);
   void Finish(const char* outcome);
 
@@ -29,6 +37,9 @@ class RunReport {
   // The default world whose run control is listened to (DefaultWorld::Generation); 0 for none. A
   // reset world brings a new run control, and the report listens to that one.
   std::uint64_t _listenedWorld = 0;
+  // The scenes' managers already listened to; a new scene brings new ones.
+  scene::Ref<UiManager> _listenedScreens;
+  scene::Ref<StartManager> _reportedHome;
   std::optional<std::pair<int32_t, int32_t>> _lastGameData;
   bool _finished = false;
 };

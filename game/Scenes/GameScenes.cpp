@@ -2,9 +2,11 @@
 
 #include "Gameplay/Scripts/Interface/Manager/DamageTextManager.h"
 #include "Gameplay/Scripts/Interface/Manager/SoundManager.h"
-#include "Gameplay/Scripts/Interface/Other/ChapterSceneLoader.h"
 #include "Gameplay/Scripts/Interface/Other/ParallaxBackground.h"
+#include "Scenes/HomeScreen.h"
+#include "Scenes/RunScreens.h"
 #include "engine/ecs/DefaultWorld.h"
+#include "engine/ecs/SceneLoader.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneSprite.h"
@@ -15,15 +17,10 @@
 namespace {
 
 const std::vector<std::string> CHAPTER_SCENES = {"Scenes/Chapter0"};
+constexpr const char* SKILL_CATALOGUE = "Skills/SkillDatas.json";
 constexpr float TILE_WIDTH = 12.0f;
 constexpr float TILE_HEIGHT = 21.0f;
 constexpr float CAMERA_SIZE = 7.5f;
-
-// Until the home screen exists, the home scene starts a run at once.
-class StartRun final : public scene::Component {
- public:
-  void Start() override { scene::SceneManager::LoadScene(1); }
-};
 
 // One tile, drawn three lengths wide and high, so the camera stays over grass while the tile
 // waits for it to pass a whole length before jumping after it.
@@ -42,13 +39,19 @@ void SetUpCamera() { ecs::DefaultWorld::Get().Singleton<render::Camera>().orthog
 }  // namespace
 
 void RegisterGameScenes(const std::string& chapterScene, GameServices services) {
-  scene::SceneManager::Register(0, "Home", [](scene::Scene&) { scene::GameObject::Create("Home").AddComponent<StartRun>(); });
-  scene::SceneManager::Register(1, "Gameplay", [chapterScene, services](scene::Scene&) {
+  RegisterRunScreenTemplates();
+  // Read once: a bad catalogue stops the start, naming the file and the field.
+  auto skills = std::make_shared<const SkillDatas>(SkillDatas::Load(ecs::SceneLoader::DataFolder() / SKILL_CATALOGUE));
+  scene::SceneManager::Register(0, "Home", [services](scene::Scene&) {
+    SetUpCamera();
+    AddBackground(services);
+    BuildHomeScreen();
+  });
+  scene::SceneManager::Register(1, "Gameplay", [chapterScene, services, skills](scene::Scene&) {
     SetUpCamera();
     AddBackground(services);
     scene::GameObject::Create("SoundManager").AddComponent<SoundManager>(services.audio);
     scene::GameObject::Create("DamageTextManager").AddComponent<DamageTextManager>(services.renderer);
-    auto& loader = scene::GameObject::Create("ChapterLoader").AddComponent<ChapterSceneLoader>();
-    loader.subSceneToLoad = chapterScene.empty() ? CHAPTER_SCENES : std::vector<std::string>{chapterScene};
+    BuildRunScreens(chapterScene.empty() ? CHAPTER_SCENES : std::vector<std::string>{chapterScene}, skills);
   });
 }

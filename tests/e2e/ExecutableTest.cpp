@@ -42,6 +42,27 @@ Outcome RunGame(std::vector<std::string> args, const std::vector<std::string>& e
 
 bool Mentions(const Outcome& outcome, const std::string& text) { return outcome.output.find(text) != std::string::npos; }
 
+constexpr int RUN_STARTED = 200;  // Play pressed once the home screen is up, the run loaded
+
+// A player who presses Play, then takes the first offer of every level-up (pressing where the
+// first offer shows every 20 frames until `frames`), and otherwise plays `moves`: a timeline
+// whose frames count from the start of the run.
+std::string PlayAndPickScript(int frames, const std::string& moves = "") {
+  std::vector<std::pair<long, std::string>> lines = {{60, "press Play"}};
+  for (int frame = RUN_STARTED; frame < frames; frame += 20) lines.push_back({frame, "press Skill1"});
+  std::ifstream in(moves);
+  for (std::string line; moves.size() && std::getline(in, line);) {
+    const std::size_t space = line.find(' ');
+    if (line.empty() || line[0] == '#' || space == std::string::npos) continue;
+    lines.push_back({std::stol(line.substr(0, space)) + RUN_STARTED, line.substr(space + 1)});
+  }
+  std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  const std::string script = TempPath("play_and_pick.input");
+  std::ofstream out(script);
+  for (const auto& [frame, input] : lines) out << frame << ' ' << input << '\n';
+  return script;
+}
+
 TEST(ExecutableTest, AHeadlessRunPlaysItsFramesAndEndsCleanly) {
   const std::string prefs = TempPath("prefs");
   std::filesystem::remove_all(prefs);
@@ -66,7 +87,8 @@ TEST(ExecutableTest, AReportedRunIsTheSameAtAnyThreadCountAndEndsInItsOutcome) {
   auto report = [](const std::string& threads) {
     const std::string prefs = TempPath("prefs" + threads);
     std::filesystem::remove_all(prefs);
-    return RunGame({"--headless", "--seed", "7", "--frames", "2400", "--report", "--threads", threads, "--pref-dir", prefs});
+    return RunGame({"--headless", "--seed", "7", "--frames", "3000", "--report", "--threads", threads, "--pref-dir", prefs,
+                    "--script", PlayAndPickScript(3000)});
   };
   const Outcome single = report("1");
   const Outcome many = report("8");
@@ -75,9 +97,16 @@ TEST(ExecutableTest, AReportedRunIsTheSameAtAnyThreadCountAndEndsInItsOutcome) {
   const std::string lines = ReportLines(single);
   EXPECT_EQ(lines, ReportLines(many));
   EXPECT_EQ(lines, ReportLines(report("8"))) << "a second run with the same seed";
-  // A player who never moves is worn down by the first bursts.
+  // A player who never moves is worn down by the first bursts, turns the revive down by letting
+  // its countdown run out, and the lose panel ends the run.
+  EXPECT_NE(lines.find(R"("event":"home","coins":0,"chapter":0,"playTime":0)"), std::string::npos) << lines.substr(0, 400);
   EXPECT_NE(lines.find(R"("event":"gameData","seconds":1,"kills":0)"), std::string::npos) << lines.substr(0, 400);
-  EXPECT_NE(lines.find(R"("event":"loseGame")"), std::string::npos);
+  EXPECT_NE(lines.find(R"("event":"levelUp","level":2)"), std::string::npos);
+  EXPECT_NE(lines.find(R"("event":"pick")"), std::string::npos);
+  const std::size_t loss = lines.find(R"("event":"loseGame")");
+  ASSERT_NE(loss, std::string::npos);
+  EXPECT_LT(loss, lines.find(R"("event":"panel","name":"Revive")"));
+  EXPECT_LT(lines.find(R"("event":"panel","name":"Revive")"), lines.find(R"("event":"panel","name":"Lose")"));
   EXPECT_TRUE(lines.ends_with("\"outcome\":\"lost\"}\n")) << lines.substr(lines.size() - std::min<std::size_t>(lines.size(), 200));
 }
 
@@ -85,11 +114,11 @@ TEST(ExecutableTest, AnotherSceneReplacesTheChapter) {
   const std::string prefs = TempPath("prefs");
   std::filesystem::remove_all(prefs);
   // The first chapter with a player who cannot fall: the same bursts, no loss.
-  const Outcome sturdy = RunGame(
-      {"--headless", "--seed", "7", "--frames", "1800", "--report", "--scene", "Scenes/Tests/Sturdy", "--pref-dir", prefs});
+  const Outcome sturdy = RunGame({"--headless", "--seed", "7", "--frames", "1800", "--report", "--scene",
+                                  "Scenes/Tests/Sturdy", "--pref-dir", prefs, "--script", PlayAndPickScript(1800)});
   ASSERT_EQ(sturdy.exitCode, 0) << sturdy.output;
   const std::string lines = ReportLines(sturdy);
-  EXPECT_NE(lines.find(R"("event":"gameData","seconds":29,)"), std::string::npos) << lines.substr(0, 400);
+  EXPECT_NE(lines.find(R"("event":"gameData","seconds":20,)"), std::string::npos) << lines.substr(0, 400);
   EXPECT_EQ(lines.find(R"("event":"loseGame")"), std::string::npos);
   EXPECT_TRUE(lines.ends_with("\"outcome\":\"unfinished\"}\n"));
 }
@@ -111,14 +140,14 @@ TEST(ExecutableTest, EveryWeaponAtItsTopKillsEachBossWithinAMinuteOfItsArrivalAn
     const std::string prefs = TempPath("prefs" + threads);
     std::filesystem::remove_all(prefs);
     std::vector<std::string> args = {"--headless", "--seed", "7", "--report", "--scene", "Scenes/Tests/Sturdy",
-                                     "--script", "tests/e2e/AllWeaponsPicks.input", "--threads", threads,
-                                     "--pref-dir", prefs};
+                                     "--script", PlayAndPickScript(40000, "tests/e2e/AllWeaponsPicks.input"),
+                                     "--threads", threads, "--pref-dir", prefs};
     args.insert(args.end(), extra.begin(), extra.end());
     return RunGame(args);
   };
   // The same at any thread count while every weapon is picked and raised to its top (the whole
   // run is long under the sanitizers: once is enough for the bosses).
-  const std::vector<std::string> armed = {"--frames", "4200"};
+  const std::vector<std::string> armed = {"--frames", "4400"};
   const Outcome single = run("1", armed);
   const Outcome many = run("8", armed);
   ASSERT_EQ(single.exitCode, 0) << single.output.substr(0, 2000);
@@ -138,6 +167,39 @@ TEST(ExecutableTest, EveryWeaponAtItsTopKillsEachBossWithinAMinuteOfItsArrivalAn
     const auto arrival = std::lower_bound(clocks.begin(), clocks.end(), reward) - 1;
     EXPECT_LE(reward - *arrival, 60 * 60 + 1) << "boss killed " << reward - *arrival << " frames after it came";
   }
+  // Both bosses' coins are stored as they are paid, the win opens the next chapter, and the next
+  // start's home screen shows both.
+  EXPECT_NE(lines.find(R"("event":"coinsStored","gain":200,"coins":400)"), std::string::npos);
+  EXPECT_NE(lines.find(R"("event":"panel","name":"Win")"), std::string::npos);
+  const std::string prefs = TempPath("prefs8");
+  const Outcome next = RunGame({"--headless", "--frames", "5", "--report", "--pref-dir", prefs});
+  EXPECT_NE(ReportLines(next).find(R"("event":"home","coins":400,"chapter":1,"playTime":0)"), std::string::npos)
+      << ReportLines(next);
+}
+
+TEST(ExecutableTest, ALossOffersARevivePlayedForAVideoThenTheNextLossEndsTheRunAndIsStored) {
+  const std::string prefs = TempPath("prefs");
+  std::filesystem::remove_all(prefs);
+  // The gardener stands still and takes the first offer of each level-up; the first loss comes
+  // at frame 1327, where the revive button is pressed; the video plays for three seconds.
+  const std::string moves = TempPath("revive.input");
+  std::ofstream(moves) << "1150 press Revive\n";
+  const Outcome run = RunGame({"--headless", "--seed", "7", "--frames", "6000", "--report", "--pref-dir", prefs,
+                               "--script", PlayAndPickScript(6000, moves)});
+  ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+  const std::string lines = ReportLines(run);
+  const std::vector<long> losses = FramesOf(lines, "loseGame");
+  const std::vector<long> revives = FramesOf(lines, "revived");
+  ASSERT_EQ(losses.size(), 2u) << lines.substr(lines.size() - std::min<std::size_t>(lines.size(), 600));
+  ASSERT_EQ(revives.size(), 1u);
+  EXPECT_GE(revives[0] - 1350, 3 * 60) << "the reward comes when the video ends";
+  EXPECT_LT(revives[0], losses[1]);
+  EXPECT_EQ(FramesOf(lines, "panel").size(), FramesOf(lines, "levelUp").size() + 2) << "level-ups, one revive, one lose";
+  EXPECT_TRUE(lines.ends_with("\"outcome\":\"lost\"}\n"));
+  const Outcome next = RunGame({"--headless", "--frames", "5", "--report", "--pref-dir", prefs});
+  const std::string home = ReportLines(next);
+  EXPECT_NE(home.find(R"("event":"home","coins":0,"chapter":0,"playTime":)"), std::string::npos) << home;
+  EXPECT_EQ(home.find(R"("playTime":0})"), std::string::npos) << "the loss's clock is stored";
 }
 
 TEST(ExecutableTest, BadFlagsExitWithTheReasonAndTheUsage) {
@@ -235,7 +297,8 @@ TEST(ExecutableTest, ASceneOrTemplateThatFailsToLoadStopsTheStartNamingTheFileAn
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     // No frame limit: a run that went on without its scene would never end.
-    const Outcome run = RunGame({"--headless", "--report", "--scene", c.scene, "--pref-dir", TempPath("prefs")});
+    const Outcome run = RunGame(
+        {"--headless", "--report", "--scene", c.scene, "--pref-dir", TempPath("prefs"), "--script", PlayAndPickScript(0)});
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_TRUE(Mentions(run, c.file + ": " + c.field) || (Mentions(run, c.file) && Mentions(run, c.field))) << run.output;
   }
@@ -263,8 +326,8 @@ TEST(ExecutableTest, BadScriptsStopTheStartNamingTheLine) {
 
 TEST(ExecutableTest, ASceneFileOutsideTheDataFolderIsPlayed) {
   const std::string scene = MutatedChapter("copy", "\"maxHealth\": 100", "\"maxHealth\": 100000000");
-  const Outcome run = RunGame({"--headless", "--seed", "7", "--frames", "120", "--report", "--scene", scene,
-                               "--pref-dir", TempPath("prefs")});
+  const Outcome run = RunGame({"--headless", "--seed", "7", "--frames", "320", "--report", "--scene", scene,
+                               "--pref-dir", TempPath("prefs"), "--script", PlayAndPickScript(320)});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(ReportLines(run).find(R"("event":"gameData","seconds":1,)"), std::string::npos) << run.output;
 }

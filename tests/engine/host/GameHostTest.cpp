@@ -100,6 +100,7 @@ TEST_F(GameHostTest, AHeadlessRunUpdatesTheWorldAndDrawsItsEntities) {
   const ecs::Entity prefab = world.Instantiate(player);
   world.AddComponent(prefab, ecs::Prefab{});
   world.Singleton<render::Camera>().position = float3(3.0f, 4.0f, -10.0f);
+  gameHost.Renderer().SetDrawing(true);
 
   EXPECT_EQ(gameHost.Run(), 0);
 
@@ -111,6 +112,21 @@ TEST_F(GameHostTest, AHeadlessRunUpdatesTheWorldAndDrawsItsEntities) {
   EXPECT_EQ(gameHost.Renderer().MainCamera().position, float3(3.0f, 4.0f, -10.0f)) << "drawn through the world's camera";
   EXPECT_FALSE(gameHost.Audio().HasSound());
   EXPECT_EQ(gameHost.Events(), nullptr);
+}
+
+TEST_F(GameHostTest, AHeadlessRunNobodyWatchesAsksTheNullBackendForNothing) {
+  host::GameHost gameHost(Headless(3), Paths());
+  ecs::World& world = ecs::DefaultWorld::Get();
+  const ecs::Entity player = world.CreateEntity();
+  world.AddComponent(player, ecs::LocalTransform{});
+  world.AddComponent(player, render::SpriteRenderer{.sprite = gameHost.Sprites().Get("player_idle_0")});
+
+  EXPECT_EQ(gameHost.Run(), 0);
+
+  ASSERT_NE(gameHost.NullDrawing(), nullptr);
+  EXPECT_EQ(gameHost.NullDrawing()->Total().frames, 0);
+  EXPECT_EQ(gameHost.NullDrawing()->Total().items, 0);
+  EXPECT_TRUE(world.HasComponent<ecs::LocalToWorld>(player)) << "transforms are still composed for the game";
 }
 
 TEST_F(GameHostTest, AHeadlessRunRoutesClicksToTheUiAndDrawsItAfterTheWorld) {
@@ -129,6 +145,7 @@ TEST_F(GameHostTest, AHeadlessRunRoutesClicksToTheUiAndDrawsItAfterTheWorld) {
   gameHost.Script()->SetDriver([](int frame, input::InputDevices& devices) {
     devices.SetMouse({float2(270.0f, 480.0f), frame == 1});
   });
+  gameHost.Renderer().SetDrawing(true);
   EXPECT_EQ(gameHost.Run(), 0);
   ASSERT_EQ(seen.clickFrames.size(), 1u) << "pressed in frame 1, released over the button in frame 2";
   EXPECT_EQ(gameHost.NullDrawing()->LastFrame().items, 1) << "the button's image, though nothing is shown";

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         TimelineErrorCase{"FrameGoesBack", "5 key w down\n4 key w up",
                           "run.input:2: frame 4 comes after frame 5"},
         TimelineErrorCase{"UnknownInput", "0 mouse 1 2",
-                          "run.input:1: unknown input 'mouse' (key, stick, button or finger)"},
+                          "run.input:1: unknown input 'mouse' (key, stick, button, finger or press)"},
         TimelineErrorCase{"MissingWord", "0", "run.input:1: too few words, expected 2"},
         TimelineErrorCase{"ExtraWord", "0 key w down now",
                           "run.input:1: expected 4 words, found 5"},
@@ -161,8 +161,19 @@ INSTANTIATE_TEST_SUITE_P(
         TimelineErrorCase{"FingerPhase", "0 finger 1 hover 3 4",
                           "run.input:1: 'hover' is not down, move or up"},
         TimelineErrorCase{"FingerWithoutPosition", "0 finger 1 down",
-                          "run.input:1: expected 6 words, found 4"}),
+                          "run.input:1: expected 6 words, found 4"},
+        TimelineErrorCase{"PressWithoutName", "0 press", "run.input:1: expected 3 words, found 2"}),
     [](const testing::TestParamInfo<TimelineErrorCase>& p) { return p.param.name; });
+
+TEST_F(ScriptedInputTest, NamedPressesLastTheirFrameOnly) {
+  scripted.Play(InputTimeline::Parse("1 press Play\n1 press Skill1\n", "menu.input"));
+  std::vector<std::vector<std::string>> seen;
+  for (int i = 0; i < 3; ++i) {
+    scripted.ReadFrame();
+    seen.push_back(devices.NamedPresses());
+  }
+  EXPECT_EQ(seen, (std::vector<std::vector<std::string>>{{}, {"Play", "Skill1"}, {}}));
+}
 
 TEST(InputTimelineTest, MissingFileNamesIt) {
   EXPECT_THAT([] { InputTimeline::Load("/nowhere/run.input"); },

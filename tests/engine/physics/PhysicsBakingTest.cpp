@@ -36,7 +36,7 @@ class PhysicsBakingTest : public ::testing::Test {
 TEST_F(PhysicsBakingTest, ShapeAndBodyBecomeTheColliderAndADynamicBody) {
   const Entity e = Bake(R"(
       "PhysicsShape": { "circle": 0.35, "response": "collideRaiseCollisionEvents", "offset": [0, 0.1, 0],
-                        "belongsTo": [0, 20], "collidesWith": [1], "groupIndex": -2 },
+                        "belongsTo": [0, 20], "collidesWith": [1], "groupIndex": -2, "raiseEventsWith": [0] },
       "PhysicsBody": { "motion": "dynamic", "mass": 2, "linearDamping": 0.5 })");
   const PhysicsCollider& collider = world.GetComponent<PhysicsCollider>(e);
   EXPECT_EQ(collider.shape, physics::ColliderShape::Circle);
@@ -44,6 +44,7 @@ TEST_F(PhysicsBakingTest, ShapeAndBodyBecomeTheColliderAndADynamicBody) {
   EXPECT_EQ(collider.offset, float2(0.0f, 0.1f));
   EXPECT_EQ(collider.response, physics::ColliderResponse::CollideRaiseCollisionEvents);
   EXPECT_EQ(collider.filter, (physics::CollisionFilter{1u | (1u << 20), 1u << 1, -2}));
+  EXPECT_EQ(collider.raiseEventsWith, 1u);
   EXPECT_EQ(world.GetComponent<physics::PhysicsBodyKind>(e), physics::PhysicsBodyKind::Dynamic);
   EXPECT_EQ(world.GetComponent<physics::PhysicsDamping>(e).linear, 0.5f);
   EXPECT_TRUE(world.HasComponent<physics::PhysicsVelocity>(e));

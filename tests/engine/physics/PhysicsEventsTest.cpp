@@ -245,3 +245,28 @@ TEST_F(PhysicsEventsTest, AKinematicChildOfASpinningHolderIsWhereThisStepsMatrix
   EXPECT_EQ(simulation.OverlapCircle(float2(bladeAt), 0.01f), std::vector<Entity>{blade});
   EXPECT_TRUE(simulation.OverlapCircle(float2(3.0f, 1.0f), 0.01f).empty());
 }
+
+TEST_F(PhysicsEventsTest, ACrowdPushesItselfApartButReportsOnlyThePairsItAsksFor) {
+  constexpr uint32_t PLAYER_LAYER = 1u << 0;
+  constexpr uint32_t ENEMY_LAYER = 1u << 1;
+  physics::PhysicsCollider player = SolidCircle(0.5f);
+  player.filter.belongsTo = PLAYER_LAYER;
+  physics::PhysicsCollider enemy = SolidCircle(0.5f);
+  enemy.filter.belongsTo = ENEMY_LAYER;
+  enemy.raiseEventsWith = PLAYER_LAYER;
+  const Entity you = scene.Dynamic(float2(0.0f, 0.0f), player);
+  const Entity near = scene.Dynamic(float2(0.8f, 0.0f), enemy);
+  const Entity beside = scene.Dynamic(float2(0.8f, 0.6f), enemy);
+  const Entity far = scene.Dynamic(float2(5.0f, 0.0f), enemy);
+  const Entity farTwin = scene.Dynamic(float2(5.0f, 0.5f), enemy);
+
+  scene.Frame();
+
+  EXPECT_EQ(scene.Collisions(), (Events{Pair(you, near), Pair(you, beside)})) << "no enemy-enemy pairs";
+  EXPECT_GT(glm::distance(scene.Transform(far).position, scene.Transform(farTwin).position), 0.5f)
+      << "enemies still push each other";
+
+  scene.Transform(beside).position = float3(-5.0f, -5.0f, 0.0f);
+  scene.Frame();
+  EXPECT_EQ(scene.Collisions(), (Events{Pair(you, near)})) << "a pair that stops touching stops being reported";
+}

@@ -216,3 +216,28 @@ TEST_F(PointerRoutingTest, ATapThatSdlAlsoReportsAsTheMouseClicksOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PointerRoutingTest, AScriptedPressByNameClicksOnlyAControlAPlayerCouldTap) {
+  GameObject& root = MakeCanvas().GetGameObject();
+  int play = 0, covered = 0, cover = 0;
+  MakeButton(root, "Play", {0, 300}, {200, 100}, play);
+  MakeButton(root, "Covered", {0, 0}, {200, 100}, covered);
+  MakeButton(root, "Cover", {0, 0}, {300, 300}, cover);  // drawn over Covered
+  ui::Button& locked = MakeButton(root, "Locked", {0, -300}, {100, 100}, play);
+  locked.interactable = false;
+  Layout();
+  EXPECT_TRUE(events_.PressNamed(layout, "Play"));
+  EXPECT_FALSE(events_.PressNamed(layout, "Covered"));
+  EXPECT_FALSE(events_.PressNamed(layout, "Locked"));
+  EXPECT_FALSE(events_.PressNamed(layout, "Nowhere"));
+  root.Child(0).SetActive(false);
+  Layout();
+  EXPECT_FALSE(events_.PressNamed(layout, "Play")) << "a hidden control";
+  EXPECT_EQ(play, 1);
+  EXPECT_EQ(covered, 0);
+  EXPECT_EQ(cover, 0);
+}
+
+}  // namespace

@@ -41,7 +41,7 @@ void EnemyBasicControlSystem::OnUpdate() {
                                          AnimationFBFProperties& animation, UnitProperties& unit,
                                          EnemyBasicProperties& enemy, EnemyBuffTag& buff) {
     run.Execute(sortKey, EnemyBasicAspect{e, &transform, &velocity, &mass, &animation, &unit, &enemy, &buff});
-  });
+  }, EnemyBasicRunJob::GRAIN);
 
   // Additions, not stored values: other systems change the same counters meanwhile.
   if (const int32_t kills = run.enemyDead.load() - killsBefore; kills != 0) {

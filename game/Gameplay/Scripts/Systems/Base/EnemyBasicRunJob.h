@@ -15,9 +15,13 @@
 #include "Gameplay/Scripts/Components/Aspects/EnemyBasicAspect.h"
 #include "engine/ecs/CommandBuffer.h"
 #include "engine/ecs/Entity.h"
+#include "engine/ecs/ParallelForEach.h"
 #include "engine/math/Math.h"
 
 struct EnemyBasicRunJob {
+  // bench_jobs: spreading over the workers lost at every size up to a thousand, the crowd's cap.
+  static constexpr ecs::JobGrain GRAIN = ecs::JobGrain::Never();
+
   static constexpr float DEATH_TIME = 1.0f;          // seconds of "Dead" before removal
   static constexpr float ATTACK_ANIM_TIME = 0.5f;    // seconds of "Attack"; the shot leaves at its end
   static constexpr float STAND_TIME = 1.0f;          // seconds the ranged kind stands per attack

@@ -4,8 +4,12 @@
 // left to whatever carries it.
 #include "Gameplay/Scripts/Components/Aspects/EnemyStraightBulletAspect.h"
 #include "engine/ecs/CommandBuffer.h"
+#include "engine/ecs/ParallelForEach.h"
 
 struct EnemyStraightBulletJob {
+  // bench_jobs: spreading over the workers lost at every size up to a thousand, the crowd's cap.
+  static constexpr ecs::JobGrain GRAIN = ecs::JobGrain::Never();
+
   float deltaTime = 0.0f;
   ecs::ParallelWriter ecbEOS{nullptr};
 

@@ -23,7 +23,7 @@ void EnemyStraightBulletSystem::OnUpdate() {
   ecs::ParallelForEach(*_bullets, [&flight](ecs::Entity e, int sortKey, ecs::LocalTransform& transform,
                                             EnemyStraightBulletProperties& properties) {
     flight.Execute(sortKey, EnemyStraightBulletAspect{e, &transform, &properties});
-  });
+  }, EnemyStraightBulletJob::GRAIN);
 
   EnemyStraightBulletHit hit{*enemybullet, *player, *units, endSimulation.CreateCommandBuffer()};
   hit.Execute(world.GetExistingSystem<physics::PhysicsStepSystem>().TriggerEvents());

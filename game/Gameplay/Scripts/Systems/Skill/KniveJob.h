@@ -2,8 +2,12 @@
 // Eases one blade toward its phase's place, size and rotation; one instance per blade, in
 // parallel, each writing only its own blade's transform.
 #include "Gameplay/Scripts/Components/Aspects/KniveAspect.h"
+#include "engine/ecs/ParallelForEach.h"
 
 struct KniveJob {
+  // bench_jobs: spreading over the workers lost at every size up to a thousand, the crowd's cap.
+  static constexpr ecs::JobGrain GRAIN = ecs::JobGrain::Never();
+
   float deltaTime = 0.0f;
 
   void Execute(KniveAspect knive) const {

@@ -19,7 +19,7 @@ void KniveSystem::OnUpdate() {
   const KniveJob job{DeltaTime()};
   ecs::ParallelForEach(*_knives, [&job](ecs::Entity e, int, ecs::LocalTransform& transform, KniveProperties& knive) {
     job.Execute(KniveAspect{e, &transform, &knive});
-  });
+  }, KniveJob::GRAIN);
 
   const auto* physicsStep = world.TryGetExistingSystem<physics::PhysicsStepSystem>();
   if (physicsStep == nullptr) return;

@@ -1,0 +1,77 @@
+// The whole ten-minute run, headless, with the sturdy test scene (a standing player nothing can
+// kill, the chapter's waves and bosses coming at it): the game program itself, started as a
+// player's machine would, timed from start to exit. One thread and all cores take turns, so a
+// load that comes and goes on a shared machine falls on both alike; each figure is the median.
+//
+//   bench_run [GAME_PROGRAM]   (default: the game built beside it; another build to compare)
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/support/Figures.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int RUN_FRAMES = 10 * 60 * 60;  // ten minutes at the fixed 60 frames a second
+constexpr double RUN_SECONDS = RUN_FRAMES / 60.0;
+constexpr int REPETITIONS = 5;
+
+// Seconds the run took, or a negative number when the game failed.
+double TimeRun(const std::string& program, int threads, const std::filesystem::path& prefDir) {
+  const std::vector<std::string> args = {program, "--headless", "--seed", "7", "--frames",
+                                         std::to_string(RUN_FRAMES), "--scene", "Scenes/Tests/Sturdy",
+                                         "--threads", std::to_string(threads), "--pref-dir", prefDir.string()};
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const int failed = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  if (failed != 0) return -1.0;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string program = argc > 1 ? argv[1] : HH_GAME_PROGRAM;
+  const int allCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const std::filesystem::path prefDir = std::filesystem::temp_directory_path() / "bench_run_prefs";
+  std::vector<double> one;
+  std::vector<double> all;
+  for (int i = 0; i < REPETITIONS; ++i) {
+    for (const auto& [threads, times] : {std::pair{1, &one}, std::pair{allCores, &all}}) {
+      std::filesystem::remove_all(prefDir);
+      const double seconds = TimeRun(program, threads, prefDir);
+      if (seconds < 0.0) {
+        std::fprintf(stderr, "bench_run: the game failed at --threads %d\n", threads);
+        return 1;
+      }
+      std::printf("run %d, %2d threads: %.2f s\n", i + 1, threads, seconds);
+      times->push_back(seconds);
+    }
+  }
+  std::filesystem::remove_all(prefDir);
+  bench::PrintFigure("run_headless_x_real_time_1_thread", RUN_SECONDS / bench::Median(one), "x", 1);
+  bench::PrintFigure("run_headless_x_real_time_all_cores", RUN_SECONDS / bench::Median(all), "x", 1);
+  bench::PrintFigure("run_headless_all_cores_over_1_thread_time", bench::Median(all) / bench::Median(one), "x");
+  return 0;
+}

@@ -1,0 +1,52 @@
+#include "Gameplay/Scripts/Interface/Home/StartManager.h"
+
+#include "Gameplay/Scripts/Interface/Home/UpgradeType.h"
+#include "Gameplay/Scripts/Interface/Hud/RunTexts.h"
+#include "Gameplay/Scripts/Interface/Manager/CurrencyManager.h"
+#include "Gameplay/Scripts/Interface/Manager/GameDataManager.h"
+#include "Gameplay/Scripts/Interface/Other/Widgets.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/settings/SharedSettings.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+
+constexpr float FADE_DELAY_SECONDS = 0.25f;
+constexpr float FADE_SECONDS = 0.5f;
+constexpr float LOADING_BAR_SECONDS = 1.0f;
+
+}  // namespace
+
+void StartManager::Start() {
+  CurrencyManager::Instance().OnUpdateCurrency.Subscribe([this] { UpdateCoin(); });
+  CurrencyManager::Instance().UpdateCurrency();
+  const settings::Settings& stored = settings::Shared();
+  const int playTime = stored.GetInt("PlayTime", 0);
+  Widgets::SetFill(fillChapterProcess, Upgrades::ProgressFill(playTime));
+  Widgets::SetText(chapterProcessText, Upgrades::ProgressText(playTime));
+  Widgets::SetText(chapterText, RunTexts::ChapterTitle(stored.GetInt("Chapter", 0)));
+  Widgets::SetFill(fillLoading, 1.0f);
+  tween::Tweens::DelayedCall(scene::Ref<scene::Object>(this), FADE_DELAY_SECONDS, [this] { FadeLoading(); })
+      .SetTimeMode(tween::TimeMode::Scaled);
+}
+
+void StartManager::UpdateCoin() {
+  Widgets::SetText(coinText, std::to_string(GameDataManager::GetCoin()));
+}
+
+void StartManager::PlayButton() {
+  if (_loading) return;
+  _loading = true;
+  if (!loadingScene || !fillLoading) {
+    ChangeScene(GAMEPLAY_SCENE);
+    return;
+  }
+  Widgets::ShowOverlay(*loadingScene);
+  Widgets::FillUp(*fillLoading, LOADING_BAR_SECONDS).OnComplete([this] { ChangeScene(GAMEPLAY_SCENE); });
+}
+
+void StartManager::FadeLoading() {
+  if (loadingScene) Widgets::FadeOut(*loadingScene, FADE_SECONDS);
+}
+
+void StartManager::ChangeScene(int scene) { scene::SceneManager::LoadScene(scene); }

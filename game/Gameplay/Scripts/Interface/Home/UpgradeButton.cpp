@@ -1,0 +1,38 @@
+#include "Gameplay/Scripts/Interface/Home/UpgradeButton.h"
+
+#include "Framework/Scripts/Services/AdsManager.h"
+#include "Gameplay/Scripts/Interface/Home/StartManager.h"
+#include "Gameplay/Scripts/Interface/Manager/CurrencyManager.h"
+#include "Gameplay/Scripts/Interface/Manager/GameDataManager.h"
+#include "Gameplay/Scripts/Interface/Other/Widgets.h"
+
+void UpgradeButton::Awake() {
+  CurrencyManager::Instance().OnUpdateCurrency.Subscribe([this] { UpdateButton(); });
+  CurrencyManager::Instance().UpdateCurrency();
+}
+
+void UpgradeButton::UpdateButton() {
+  const int value = Upgrades::Value(upgradeType);
+  Widgets::SetText(levelText, Upgrades::LevelText(upgradeType, value));
+  Widgets::SetText(upgradeText, Upgrades::BonusText(upgradeType, value));
+  Widgets::SetText(coinText, Upgrades::PriceText(GameDataManager::GetCoin()));
+}
+
+void UpgradeButton::Upgrade() {
+  if (GameDataManager::SpendCoin(Upgrades::PRICE)) {
+    Apply();
+    return;
+  }
+  AdsManager::Instance().ShowRewardedVideo("Upgrade", {*this, [this](ShowResult result) {
+    if (result == ShowResult::Finished) Apply();
+  }});
+}
+
+void UpgradeButton::Apply() {
+  Upgrades::Apply(upgradeType);
+  CurrencyManager::Instance().UpdateCurrency();
+  if (StartManager* start = StartManager::Instance.Get(); start != nullptr && start->levelUpEffect) {
+    start->levelUpEffect->SetActive(false);
+    start->levelUpEffect->SetActive(true);
+  }
+}

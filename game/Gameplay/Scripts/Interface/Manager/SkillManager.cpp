@@ -1,0 +1,100 @@
+#include "Gameplay/Scripts/Interface/Manager/SkillManager.h"
+
+#include "Framework/Scripts/Services/AdsManager.h"
+#include "Gameplay/Scripts/Interface/Manager/UiManager.h"
+#include "Gameplay/Scripts/Interface/Other/Widgets.h"
+#include "Gameplay/Scripts/Interface/Skill/SkillOperations.h"
+#include "Gameplay/Scripts/Systems/Base/GameControlSystem.h"
+#include "engine/core/Random.h"
+#include "engine/ecs/DefaultWorld.h"
+#include "engine/input/InputDevices.h"
+#include "engine/tween/SceneTweens.h"
+
+namespace {
+
+constexpr float POP_IN_SECONDS = 0.5f;
+
+}  // namespace
+
+void SkillManager::Awake() {
+  if (!skillData) throw std::logic_error("the level-up choice has no skill catalogue");
+  roll = std::make_unique<SkillRoll>(*skillData);
+  for (const scene::Ref<SkillButton>& button : skillButtons) {
+    if (button) button->skillAction.Subscribe([this](SkillType type, int level, bool active) { UpdateSkill(type, level, active); });
+  }
+}
+
+void SkillManager::OnEnable() {
+  if (panel) {
+    panel->transform.localScale = float3(0.0f);
+    tween::Scale(*panel, 1.0f, POP_IN_SECONDS).SetEase(tween::Ease::OutBack).SetTimeMode(tween::TimeMode::Real);
+  }
+  RollSkill();
+}
+
+void SkillManager::RollSkill() {
+  const SkillRoll::Offers offers = roll->RollSkill(core::Random::Shared());
+  for (size_t i = 0; i < offers.size(); ++i) {
+    SkillButton* button = skillButtons[i].Get();
+    if (button == nullptr) continue;
+    const SkillOffer& offer = offers[i];
+    if (offer.skillType == SkillType::Heal) {
+      button->SetupButtonHeal();
+    } else {
+      const SkillData& entry = skillData->Entry(offer.skillType);
+      button->SetupButton(offer.skillType, entry._description, entry._icon, offer.isActiveSkill, offer.level);
+    }
+  }
+  offered.Invoke(offers);
+}
+
+void SkillManager::RollSkillAds() {
+  AdsManager::Instance().ShowRewardedVideo("RollSkill", {*this, [this](ShowResult result) {
+    // Only while the choice is still open: a late reward has nothing left to reroll.
+    if (result == ShowResult::Finished && IsActiveAndEnabled()) RollSkill();
+  }});
+}
+
+void SkillManager::UpdateSkill(SkillType skillType, int level, bool isActiveSkill) {
+  AdsManager::Instance().ShowInterstitial("ChoiceSkill");
+  const bool isNew = roll->Take(skillType, level, isActiveSkill);
+  if (isNew) {
+    ShowHudIcon(isActiveSkill ? activeSkillHolder : passiveSkillHolder,
+                isActiveSkill ? activeSkillIndex : passiveSkillIndex, skillType);
+  }
+  picked.Invoke(skillType, level);
+  ApplySkill(skillType);
+  GetGameObject().SetActive(false);
+  if (UiManager* ui = UiManager::instance.Get()) ui->PauseGame(false);
+}
+
+void SkillManager::Pick(int index) {
+  if (index < 0 || index >= SkillRoll::OFFERS) return;
+  if (SkillButton* button = skillButtons[static_cast<size_t>(index)].Get()) button->UpdateSkill();
+}
+
+void SkillManager::ShowHudIcon(std::vector<scene::Ref<ui::Image>>& slots, int& index, SkillType skillType) {
+  if (index >= 0 && index < static_cast<int>(slots.size()) && slots[static_cast<size_t>(index)]) {
+    const scene::Ref<ui::Image>& slot = slots[static_cast<size_t>(index)];
+    Widgets::SetSprite(slot, skillData->Entry(skillType)._smallIcon);
+    Widgets::SetShown(slot, true);
+  }
+  ++index;
+}
+
+void SkillManager::ApplySkill(SkillType skillType) {
+  if (GameControlSystem* control = ecs::DefaultWorld::Get().TryGetExistingSystem<GameControlSystem>()) {
+    ::ApplySkill(*control, skillType);
+  }
+}
+
+void SkillManager::Update() {
+  constexpr input::Key KEYS[SkillRoll::OFFERS] = {input::Key::Digit1, input::Key::Digit2, input::Key::Digit3};
+  const input::InputDevices& devices = input::InputDevices::Shared();
+  for (int i = 0; i < SkillRoll::OFFERS; ++i) {
+    if (devices.KeyPressedThisFrame(KEYS[i])) {
+      Pick(i);
+      return;
+    }
+  }
+}

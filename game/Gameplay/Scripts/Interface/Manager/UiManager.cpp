@@ -1,0 +1,265 @@
+#include "Gameplay/Scripts/Interface/Manager/UiManager.h"
+
+#include <algorithm>
+
+#include "Framework/Scripts/Services/AdsManager.h"
+#include "Gameplay/Scripts/Components/CountEnemyDead.h"
+#include "Gameplay/Scripts/Components/GameControlProperties.h"
+#include "Gameplay/Scripts/Interface/Hud/BossWarningWindow.h"
+#include "Gameplay/Scripts/Interface/Hud/RunTexts.h"
+#include "Gameplay/Scripts/Interface/Manager/GameDataManager.h"
+#include "Gameplay/Scripts/Interface/Manager/SoundManager.h"
+#include "Gameplay/Scripts/Interface/Other/Widgets.h"
+#include "Gameplay/Scripts/Systems/Base/GameControlSystem.h"
+#include "Gameplay/Scripts/Systems/Base/ItemAndExpSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/RoutineWaits.h"
+#include "engine/core/Time.h"
+#include "engine/ecs/DefaultWorld.h"
+#include "engine/ecs/Query.h"
+#include "engine/ecs/SceneLoader.h"
+#include "engine/input/InputDevices.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObjects.h"
+#include "engine/settings/SharedSettings.h"
+
+namespace {
+
+constexpr float FADE_SECONDS = 0.5f;
+constexpr float LOADING_BAR_SECONDS = 1.0f;
+constexpr float BLINK_SECONDS = 0.5f;
+constexpr float SIGN_SECONDS = 3.0f;
+constexpr const char* REVIVE_COUNTDOWN[] = {"4", "3", "2", "1", "0"};
+
+using Widgets::SetFill;
+using Widgets::SetShown;
+using Widgets::SetText;
+
+GameControlSystem* RunControl() { return ecs::DefaultWorld::Get().TryGetExistingSystem<GameControlSystem>(); }
+
+template <class Play>
+void Sound(Play play) {
+  if (SoundManager* sound = SoundManager::instance.Get()) (sound->*play)();
+}
+
+}  // namespace
+
+void UiManager::Start() {
+  core::Time::SetTargetFrameRate(60);
+  SetFill(fillLoading, 1.0f);
+  LoadSubScene();
+  GameControlSystem* control = RunControl();
+  if (control == nullptr) return;
+  control->gameData.Subscribe([this](int32_t time, int32_t kills) { UpdateGameData(time, kills); });
+  control->playerHealth.Subscribe([this](float ratio, float3 pos) { UpdatePlayerHealth(ratio, pos); });
+  control->getCoin.Subscribe([this](float amount) { UpdateCoin(amount); });
+  control->winGame.Subscribe([this] { WinGame(); });
+  control->loseGame.Subscribe([this] { LoseGame(); });
+  if (auto* items = ecs::DefaultWorld::Get().TryGetExistingSystem<ItemAndExpSystem>()) {
+    items->OnTakeExp.Subscribe([this](float exp) { UpdateExpBar(exp); });
+  }
+}
+
+void UiManager::LoadSubScene() {
+  if (subSceneToLoad.empty()) {
+    core::Log::Error("The gameplay scene names no chapter scene; the run stays empty");
+    return;
+  }
+  const int last = static_cast<int>(subSceneToLoad.size()) - 1;
+  const int chapter = std::clamp(settings::Shared().GetInt("Chapter", 0), 0, last);
+  subScene = ecs::SceneLoader::LoadSceneAsync(ecs::DefaultWorld::Get(), subSceneToLoad[static_cast<size_t>(chapter)]);
+  StartRoutine(CheckScene());
+}
+
+bool UiManager::IsLoaded() const {
+  return !subScene.IsNull() && ecs::SceneLoader::IsSceneLoaded(ecs::DefaultWorld::Get(), subScene);
+}
+
+core::Routine UiManager::CheckScene() {
+  while (!IsLoaded()) co_await core::NextFrame();
+  FadeLoading();
+}
+
+void UiManager::FadeLoading() {
+  if (loadingScene) Widgets::FadeOut(*loadingScene, FADE_SECONDS);
+}
+
+void UiManager::UpdateGameData(int32_t time, int32_t enemyDead) {
+  gameTime = time;
+  SetText(timeText, RunTexts::Clock(time));
+  SetText(enemyDeadText, std::to_string(enemyDead));
+  if (!bossWarning) return;
+  scene::GameObject& warning = bossWarning->GetGameObject();
+  if (BossWarningWindow::IsBlinkTime(time) && !warning.ActiveSelf()) {
+    warning.SetActive(true);
+    bossWarningEffect = Widgets::Blink(*bossWarning, 0.0f, 1.0f, BLINK_SECONDS, tween::TimeMode::Scaled);
+  } else if (BossWarningWindow::IsSignTime(time) && warning.ActiveSelf()) {
+    warning.SetActive(false);
+    bossWarningEffect.Kill();
+    const GameControlSystem* control = RunControl();
+    if (bossWarningSign && control != nullptr) {
+      scene::Destroy(scene::Instantiate(*bossWarningSign, control->bossPos, math::IdentityRotation()), SIGN_SECONDS);
+    }
+  }
+}
+
+void UiManager::UpdatePlayerHealth(float healthPercent, float3 pos) {
+  if (playerHealth) playerHealth->transform.localPosition = pos;
+  SetFill(playerHealthImage, healthPercent);
+}
+
+void UiManager::UpdateExpBar(float expBonus) {
+  // Orbs still arrive after the run has ended; their experience waits for a revive.
+  if (IsRunOver() || _leaving) {
+    experience.exp += expBonus;
+  } else if (experience.Add(expBonus)) {
+    levelGained.Invoke(experience.level);
+    SetText(levelText, std::to_string(experience.level));
+    Sound(&SoundManager::PlayLevelUpSound);
+    ShowPanel(upgratePanel, "LevelUp");
+    core::Time::SetTimeScale(0.0f);
+  }
+  SetFill(expFill, experience.Fill());
+}
+
+void UiManager::UpdateCoin(float amount) {
+  const float bonus = static_cast<float>(settings::Shared().GetInt("BonusCoin", 0));
+  const int32_t gain = static_cast<int32_t>(amount * bonus / 100.0f + amount);
+  coinClaim += gain;
+  SetText(coinText, std::to_string(coinClaim));
+  GameDataManager::EarnCoin(gain);
+  coinsBanked.Invoke(gain, GameDataManager::GetCoin());
+}
+
+void UiManager::WinGame() {
+  _end = End::Won;
+  Sound(&SoundManager::PlayWinSound);
+  ShowPanel(winPanel, "Win");
+  settings::Settings& stored = settings::Shared();
+  stored.SetInt("PlayTime", 0);
+  ecs::World& world = ecs::DefaultWorld::Get();
+  const auto counter = world.Query<CountEnemyDead, GameControlProperties>();
+  const int32_t kills = counter.Count() == 1 ? counter.Singleton<CountEnemyDead>().enemyDead : 0;
+  SetText(enemyDeadTextWin, RunTexts::WinKills(kills));
+  SetText(coinTextWin, RunTexts::WinCoins(coinClaim));
+  const int chapter = stored.GetInt("Chapter", 0);
+  SetText(chapterTextWin, RunTexts::ChapterTitle(chapter));
+  core::Time::SetTimeScale(0.0f);
+  stored.SetInt("Chapter", chapter + 1);
+}
+
+void UiManager::LoseGame() {
+  core::Time::SetTimeScale(0.0f);
+  if (isRevive) {
+    EndInLoss();
+    return;
+  }
+  isRevive = true;
+  _end = End::ReviveOffer;
+  StartRoutine(RevivePanel());
+}
+
+core::Routine UiManager::RevivePanel() {
+  ShowPanel(revivePanel, "Revive");
+  for (const char* text : REVIVE_COUNTDOWN) {
+    // One second of real time, not counting while the revive video plays.
+    float left = 1.0f;
+    co_await core::WaitUntil([this, &left] {
+      if (!_reviveVideoPlaying) left -= core::Time::UnscaledDeltaTime();
+      return left <= 0.0f;
+    });
+    SetText(timeRevive, text);
+  }
+  SetShown(revivePanel, false);
+  EndInLoss();
+}
+
+void UiManager::Revive() {
+  if (_end != End::ReviveOffer || _reviveVideoPlaying) return;
+  _reviveVideoPlaying = true;
+  AdsManager::Instance().ShowRewardedVideo("Revive", {*this, [this](ShowResult result) {
+    _reviveVideoPlaying = false;
+    // A reward that comes once the offer has closed is not paid.
+    if (result != ShowResult::Finished || _end != End::ReviveOffer) return;
+    StopAllRoutines();
+    SetShown(revivePanel, false);
+    _end = End::None;
+    if (GameControlSystem* control = RunControl()) control->Revive();
+    core::Time::SetTimeScale(1.0f);
+    revived.Invoke();
+  }});
+}
+
+void UiManager::Nothank() {
+  if (_end != End::ReviveOffer) return;
+  StopAllRoutines();
+  SetShown(revivePanel, false);
+  EndInLoss();
+}
+
+void UiManager::EndInLoss() {
+  _end = End::Lost;
+  Sound(&SoundManager::PlayLoseSound);
+  ShowPanel(losePanel, "Lose");
+  settings::Shared().SetInt("PlayTime", gameTime);
+}
+
+void UiManager::Restart() {
+  if (_leaving) return;
+  core::Time::SetTimeScale(1.0f);
+  AdsManager::Instance().ShowInterstitial("Restart");
+  ActiveChangeScene(scene::SceneManager::GetActiveScene().BuildIndex());
+}
+
+void UiManager::ReturnMainHome() {
+  if (_leaving) return;
+  AdsManager::Instance().ShowInterstitial("ReturnHome");
+  ActiveChangeScene(0);
+}
+
+void UiManager::ActiveChangeScene(int scene) {
+  _leaving = true;
+  core::Time::SetTimeScale(1.0f);
+  // Every run starts with fresh systems: the world, its jobs and its systems go whole.
+  ecs::DefaultWorld::Reset();
+  if (!loadingScene || !fillLoading) {
+    ChangeScene(scene);
+    return;
+  }
+  Widgets::ShowOverlay(*loadingScene);
+  Widgets::FillUp(*fillLoading, LOADING_BAR_SECONDS).OnComplete([scene] { scene::SceneManager::LoadScene(scene); });
+}
+
+void UiManager::ChangeScene(int scene) { scene::SceneManager::LoadScene(scene); }
+
+void UiManager::PauseGameButton() {
+  if (IsRunOver() || _leaving) return;
+  const bool pausing = core::Time::TimeScale() == 1.0f;
+  core::Time::SetTimeScale(pausing ? 0.0f : 1.0f);
+  if (pausing) {
+    ShowPanel(pausePanel, "Pause");
+  } else {
+    SetShown(pausePanel, false);
+  }
+}
+
+void UiManager::PauseGame(bool isPause) {
+  if (!isPause && (IsRunOver() || _leaving)) return;
+  core::Time::SetTimeScale(isPause ? 0.0f : 1.0f);
+}
+
+void UiManager::ShowPanel(const scene::Ref<scene::GameObject>& panel, std::string_view name) {
+  if (!panel || panel->ActiveSelf()) return;
+  panelShown.Invoke(name);
+  panel->SetActive(true);
+}
+
+void UiManager::Update() {
+  // Escape and a gamepad's Start work the pause button, which the level-up panel covers.
+  const input::InputDevices& devices = input::InputDevices::Shared();
+  const bool choosing = upgratePanel && upgratePanel->ActiveSelf();
+  if (!choosing && (devices.KeyPressedThisFrame(input::Key::Escape) ||
+                    devices.GamepadButtonPressedThisFrame(input::GamepadButton::Start))) {
+    PauseGameButton();
+  }
+}

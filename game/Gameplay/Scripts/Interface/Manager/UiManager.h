@@ -1,0 +1,109 @@
+#pragma once
+// The gameplay scene's interface manager: starts a run (the chapter's entity scene loaded into
+// the default world behind the loading overlay), keeps the HUD in step with run control's
+// callbacks, opens the level-up choice, ends the run in a win or a loss with one revive offer,
+// and leaves it (restart or home) through a reset of the whole entity world. It owns the stored
+// "Chapter" and "PlayTime".
+//
+// Time: a level-up, the pause, the revive offer, a loss and a win stop the game (time scale 0);
+// the revive countdown runs on real time and stands while the revive video plays. Once an end
+// panel is up nothing but a granted revive lets time run again.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Gameplay/Scripts/Interface/Hud/ExperienceBar.h"
+#include "engine/core/Action.h"
+#include "engine/core/Routine.h"
+#include "engine/ecs/Entity.h"
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/tween/TweenHandle.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+class UiManager final : public scene::Component {
+ public:
+  static constexpr int32_t REVIVE_SECONDS = 5;
+  static constexpr int32_t RUN_LENGTH = 600;
+
+  // The scene's manager; the next gameplay scene's manager takes the place.
+  static inline scene::Ref<UiManager> instance;
+
+  scene::Ref<ui::Text> timeText;
+  scene::Ref<ui::Image> expFill;
+  scene::Ref<ui::Text> levelText;
+  scene::Ref<ui::Text> enemyDeadText;
+  scene::Ref<ui::Text> coinText;
+  ExperienceBar experience;  // exp, maxExp and level
+  scene::Ref<scene::GameObject> playerHealth;
+  scene::Ref<ui::Image> playerHealthImage;
+  scene::Ref<ui::Image> bossWarning;
+  scene::Ref<scene::GameObject> bossWarningSign;  // a template
+  scene::Ref<scene::GameObject> upgratePanel;     // carries the skill choice
+  scene::Ref<ui::Text> enemyDeadTextWin;
+  scene::Ref<ui::Text> coinTextWin;
+  scene::Ref<ui::Text> chapterTextWin;
+  scene::Ref<scene::GameObject> winPanel;
+  scene::Ref<ui::Text> timeRevive;
+  scene::Ref<scene::GameObject> revivePanel;
+  scene::Ref<scene::GameObject> losePanel;
+  scene::Ref<scene::GameObject> pausePanel;
+  scene::Ref<ui::CanvasGroup> loadingScene;
+  scene::Ref<ui::Image> fillLoading;
+  int32_t gameTime = 0;
+  std::vector<std::string> subSceneToLoad;
+  ecs::Entity subScene;
+  tween::TweenHandle bossWarningEffect;
+  int32_t coinClaim = 0;
+  bool isRevive = false;
+
+  // For the run's report: each level gained, each panel shown, each coin gain banked, a revive.
+  core::Action<int32_t> levelGained;
+  core::Action<> revived;
+  core::Action<std::string_view> panelShown;
+  core::Action<int32_t, int32_t> coinsBanked;  // the gain, the stored balance after it
+
+  void LoadSubScene();
+  void FadeLoading();
+  void UpdateGameData(int32_t time, int32_t enemyDead);
+  void UpdatePlayerHealth(float healthPercent, float3 pos);
+  void UpdateExpBar(float expBonus);
+  void UpdateCoin(float amount);
+  void WinGame();
+  void LoseGame();
+  // Button handlers.
+  void Revive();
+  void Nothank();
+  void Restart();
+  void ReturnMainHome();
+  void PauseGameButton();
+  void PauseGame(bool isPause);
+  void ActiveChangeScene(int scene);
+  void ChangeScene(int scene);
+
+  // A win, the revive offer or a loss is on screen.
+  bool IsRunOver() const { return _end != End::None; }
+  bool IsLoaded() const;
+
+ protected:
+  void Awake() override { instance = this; }
+  void Start() override;
+  void Update() override;
+
+ private:
+  enum class End { None, ReviveOffer, Lost, Won };
+
+  core::Routine CheckScene();
+  core::Routine RevivePanel();
+  void ShowPanel(const scene::Ref<scene::GameObject>& panel, std::string_view name);
+  void EndInLoss();
+
+  End _end = End::None;
+  bool _leaving = false;
+  bool _reviveVideoPlaying = false;
+};

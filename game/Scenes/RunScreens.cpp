@@ -1,0 +1,285 @@
+#include "Scenes/RunScreens.h"
+
+#include <array>
+
+#include "Gameplay/Scripts/Interface/Manager/SkillManager.h"
+#include "Gameplay/Scripts/Interface/Manager/UiManager.h"
+#include "Scenes/LoadingOverlay.h"
+#include "Gameplay/Scripts/Interface/Other/Widgets.h"
+#include "Scenes/UiBuild.h"
+#include "engine/render/SceneSprite.h"
+#include "engine/render/SpriteRegistry.h"
+#include "engine/scene/Resources.h"
+
+namespace {
+
+using namespace UiBuild;
+
+constexpr float2 TOP{0.5f, 1.0f};
+constexpr float2 TOP_LEFT{0.0f, 1.0f};
+constexpr float2 TOP_RIGHT{1.0f, 1.0f};
+constexpr float2 CENTRE{0.5f, 0.5f};
+constexpr float2 BOTTOM{0.5f, 0.0f};
+constexpr const char* BOSS_SIGN = "Prefabs/Ui/BossWarningSign";
+constexpr float4 EXP_BLUE{0.35f, 0.75f, 1.0f, 1.0f};
+constexpr float4 HEALTH_RED{0.92f, 0.22f, 0.2f, 1.0f};
+constexpr int HUD_SLOTS = 6;
+
+// Calls a handler of the scene's run manager while it lives.
+template <class F>
+std::function<void()> OnManager(UiManager& manager, F handler) {
+  return [ref = scene::Ref<UiManager>(manager), handler] {
+    if (ref) handler(*ref);
+  };
+}
+
+ui::RectTransform& PanelBody(scene::GameObject& panel, const std::string& title, float2 size) {
+  ui::RectTransform& body = Rect(panel, "Body", CENTRE, {0.0f, 0.0f}, size);
+  Sliced(body, "ui_panel", 6.0f, 4.0f);
+  ui::RectTransform& banner = Rect(body.GetGameObject(), "Banner", TOP, {0.0f, 0.0f}, {size.x - 60.0f, 76.0f});
+  Sliced(banner, "ui_button_red", 5.0f, 4.0f);
+  Label(Fill(banner.GetGameObject(), "Title"), title, 40.0f, WHITE);
+  return body;
+}
+
+// A hidden full-screen panel on its own canvas, drawn at `order`.
+scene::GameObject& Panel(const std::string& name, int order) {
+  scene::GameObject& canvas = Canvas(name + "Canvas", order).GetGameObject();
+  scene::GameObject& panel = Blocker(canvas, name, DIM).GetGameObject();
+  return panel;
+}
+
+void AddTopBar(scene::GameObject& hud, UiManager& manager) {
+  ui::RectTransform& exp = Rect(hud, "ExpBar", TOP, {0.0f, -14.0f}, {540.0f, 28.0f});
+  manager.expFill = Bar(exp, INK, EXP_BLUE, 4.0f);
+  manager.expFill->fillAmount = 0.0f;
+  ui::RectTransform& level = Rect(hud, "Level", TOP_LEFT, {44.0f, -52.0f}, {76.0f, 40.0f});
+  Sliced(level, "ui_panel_dark", 6.0f, 3.0f);
+  manager.levelText = Label(Fill(level.GetGameObject(), "LevelText"), "1", 28.0f, GOLD);
+  Label(Rect(hud, "LevelCaption", TOP_LEFT, {44.0f, -84.0f}, {76.0f, 24.0f}), "LV", 20.0f);
+
+  manager.timeText = Label(Rect(hud, "Clock", TOP, {0.0f, -62.0f}, {200.0f, 56.0f}), "0:00", 46.0f);
+
+  ui::RectTransform& kills = Rect(hud, "Kills", TOP_LEFT, {150.0f, -52.0f}, {120.0f, 40.0f});
+  Image(Rect(kills.GetGameObject(), "SkullIcon", {0.0f, 0.5f}, {18.0f, 0.0f}, {34.0f, 34.0f}), "icon_skull");
+  manager.enemyDeadText = Label(Rect(kills.GetGameObject(), "KillsText", {0.0f, 0.5f}, {76.0f, 0.0f}, {80.0f, 40.0f}),
+                                "0", 28.0f, WHITE, ui::TextAlign::Left);
+
+  ui::RectTransform& coins = Rect(hud, "Coins", TOP_RIGHT, {-150.0f, -52.0f}, {120.0f, 40.0f});
+  Image(Rect(coins.GetGameObject(), "CoinIcon", {0.0f, 0.5f}, {18.0f, 0.0f}, {34.0f, 34.0f}), "icon_coin");
+  manager.coinText = Label(Rect(coins.GetGameObject(), "CoinsText", {0.0f, 0.5f}, {76.0f, 0.0f}, {80.0f, 40.0f}), "0",
+                           28.0f, GOLD, ui::TextAlign::Left);
+
+  ui::Button& pause = Button(hud, "Pause", TOP_RIGHT, {-44.0f, -64.0f}, {64.0f, 64.0f}, "ui_button_blue", "",
+                             OnManager(manager, [](UiManager& m) { m.PauseGameButton(); }));
+  Image(Fill(pause.GetGameObject(), "PauseIcon"), "icon_pause").raycastTarget = false;
+}
+
+// A row of HUD slots for owned skills; returns the icon of each slot (hidden until owned).
+std::vector<scene::Ref<ui::Image>> AddSkillSlots(scene::GameObject& hud, const std::string& name, float y) {
+  std::vector<scene::Ref<ui::Image>> icons;
+  for (int i = 0; i < HUD_SLOTS; ++i) {
+    ui::RectTransform& slot =
+        Rect(hud, name + std::to_string(i), TOP_LEFT, {30.0f + 44.0f * static_cast<float>(i), y}, {40.0f, 40.0f});
+    Sliced(slot, "ui_slot", 4.0f, 2.0f).color.a = 0.8f;
+    ui::RectTransform& icon = Fill(slot.GetGameObject(), "Icon");
+    icon.Stretch(5.0f);
+    ui::Image& image = Image(icon, "");
+    image.raycastTarget = false;
+    icon.GetGameObject().SetActive(false);
+    icons.push_back(image);
+  }
+  return icons;
+}
+
+void AddBossWarning(scene::GameObject& hud, UiManager& manager) {
+  ui::RectTransform& warning = Rect(hud, "BossWarning", TOP, {0.0f, -250.0f}, {120.0f, 120.0f});
+  ui::Image& image = Image(warning, "ui_warning");
+  image.raycastTarget = false;
+  Label(Rect(warning.GetGameObject(), "BossWarningText", BOTTOM, {0.0f, -30.0f}, {400.0f, 50.0f}), "BOSS INCOMING!",
+        36.0f, float4(1.0f, 0.35f, 0.3f, 1.0f));
+  warning.GetGameObject().SetActive(false);
+  manager.bossWarning = image;
+  manager.bossWarningSign = scene::Resources::Load(BOSS_SIGN);
+}
+
+void AddHealthBar(UiManager& manager) {
+  scene::GameObject& holder = scene::GameObject::Create("PlayerHealth");
+  holder.AddComponent<ui::RectTransform>().sizeDelta = {1.2f, 0.16f};
+  ui::Canvas& canvas = holder.AddComponent<ui::Canvas>();
+  canvas.renderMode = ui::RenderMode::WorldSpace;
+  canvas.sortingLayerName = "UI";
+  ui::RectTransform& bar = Rect(holder, "HealthBar", CENTRE, {0.0f, -0.72f}, {1.2f, 0.16f});
+  manager.playerHealthImage = Bar(bar, INK, HEALTH_RED, 0.03f);
+  manager.playerHealth = holder;
+}
+
+
+SkillButton& AddSkillCard(scene::GameObject& body, int index) {
+  const std::string name = "Skill" + std::to_string(index + 1);
+  ui::Button& click = Button(body, name, TOP, {0.0f, -190.0f - 178.0f * static_cast<float>(index)}, {480.0f, 166.0f},
+                             "ui_card_active", "", {});
+  scene::GameObject& card = click.GetGameObject();
+  SkillButton& skill = card.AddComponent<SkillButton>();
+  skill.skillBackGround = card.GetComponent<ui::Image>();
+  skill.activeSkillSprite = "ui_card_active";
+  skill.passiveSkillSprite = "ui_card_passive";
+  skill.healSprite = "icon_heal";
+  click.onClick.Subscribe([ref = scene::Ref<SkillButton>(skill)] {
+    if (ref) ref->UpdateSkill();
+  });
+
+  ui::RectTransform& iconFrame = Rect(card, "IconFrame", {0.0f, 0.5f}, {78.0f, 6.0f}, {116.0f, 116.0f});
+  Sliced(iconFrame, "ui_slot", 4.0f, 4.0f).raycastTarget = false;
+  ui::RectTransform& icon = Fill(iconFrame.GetGameObject(), "Icon");
+  icon.Stretch(14.0f);
+  skill.skillIcon = Image(icon, "");
+  skill.skillIcon->raycastTarget = false;
+  Label(Rect(card, "Key", {0.0f, 1.0f}, {22.0f, -22.0f}, {36.0f, 36.0f}), std::to_string(index + 1), 24.0f, GOLD);
+
+  skill.skillName = Label(Rect(card, "Name", {0.0f, 1.0f}, {300.0f, -34.0f}, {300.0f, 40.0f}), "", 30.0f, WHITE,
+                          ui::TextAlign::Left);
+  ui::Text& description = Label(Rect(card, "Description", {0.0f, 0.5f}, {300.0f, 4.0f}, {300.0f, 56.0f}), "", 22.0f,
+                                WHITE, ui::TextAlign::Left);
+  description.wrap = true;
+  skill.skillDescription = description;
+
+  for (int s = 0; s < SkillButton::STARS; ++s) {
+    ui::RectTransform& slot =
+        Rect(card, "StarSlot" + std::to_string(s), {0.0f, 0.0f}, {170.0f + 38.0f * static_cast<float>(s), 30.0f}, {34.0f, 34.0f});
+    Image(slot, "ui_star_empty").raycastTarget = false;
+    ui::Image& star = Image(Fill(slot.GetGameObject(), "Star"), "icon_star");
+    star.raycastTarget = false;
+    skill.skillStars[static_cast<size_t>(s)] = star;
+  }
+
+  ui::RectTransform& badge = Rect(card, "New", TOP_RIGHT, {-52.0f, -26.0f}, {88.0f, 36.0f});
+  Image(badge, "ui_new_badge").raycastTarget = false;
+  skill.newImage = badge.GetGameObject();
+
+  ui::RectTransform& weapon = Rect(card, "WeaponTag", {1.0f, 0.0f}, {-60.0f, 26.0f}, {110.0f, 30.0f});
+  Label(weapon, "WEAPON", 20.0f, float4(1.0f, 0.9f, 0.6f, 1.0f));
+  skill.activeSkillHolder = weapon.GetGameObject();
+  ui::RectTransform& boost = Rect(card, "BoostTag", {1.0f, 0.0f}, {-60.0f, 26.0f}, {110.0f, 30.0f});
+  Label(boost, "BOOST", 20.0f, float4(0.75f, 0.95f, 1.0f, 1.0f));
+  skill.passiveSkillHolder = boost.GetGameObject();
+  return skill;
+}
+
+void AddSkillChoice(UiManager& manager, std::shared_ptr<const SkillDatas> skills,
+                    std::vector<scene::Ref<ui::Image>> activeSlots, std::vector<scene::Ref<ui::Image>> passiveSlots) {
+  scene::GameObject& panel = Panel("LevelUpPanel", 10);
+  ui::RectTransform& body = PanelBody(panel, "LEVEL UP!", {520.0f, 780.0f});
+  // Created hidden: the choice's creation steps wait for its first showing.
+  panel.SetActive(false);
+  SkillManager& choice = panel.AddComponent<SkillManager>();
+  choice.skillData = std::move(skills);
+  choice.panel = body.GetGameObject();
+  for (int i = 0; i < SkillRoll::OFFERS; ++i) choice.skillButtons[static_cast<size_t>(i)] = AddSkillCard(body.GetGameObject(), i);
+  ui::Button& reroll = Button(body.GetGameObject(), "Reroll", BOTTOM, {0.0f, 56.0f}, {260.0f, 76.0f}, "ui_button_blue", "",
+                              [ref = scene::Ref<SkillManager>(choice)] {
+                                if (ref) ref->RollSkillAds();
+                              });
+  ui::Text& caption = Label(Fill(reroll.GetGameObject(), "RerollCaption"), "<sprite=0> REROLL", 30.0f);
+  InlineSprites(caption, {"icon_video"});
+  choice.activeSkillHolder = std::move(activeSlots);
+  choice.passiveSkillHolder = std::move(passiveSlots);
+  if (!choice.activeSkillHolder.empty()) {
+    Widgets::SetSprite(choice.activeSkillHolder.front(), choice.skillData->activeSkill.front()._smallIcon);
+    Widgets::SetShown(choice.activeSkillHolder.front(), true);
+  }
+  manager.upgratePanel = panel;
+}
+
+ui::Button& PanelButton(ui::RectTransform& body, const std::string& name, float y, std::string_view frame,
+                        const std::string& caption, std::function<void()> onClick) {
+  return Button(body.GetGameObject(), name, BOTTOM, {0.0f, y}, {300.0f, 84.0f}, frame, caption, std::move(onClick));
+}
+
+void AddLeaveButtons(ui::RectTransform& body, UiManager& manager, const std::string& restartCaption) {
+  PanelButton(body, "Restart", 150.0f, "ui_button_green", restartCaption,
+              OnManager(manager, [](UiManager& m) { m.Restart(); }));
+  PanelButton(body, "Home", 50.0f, "ui_button_blue", "HOME", OnManager(manager, [](UiManager& m) { m.ReturnMainHome(); }));
+}
+
+void AddPausePanel(UiManager& manager) {
+  scene::GameObject& panel = Panel("PausePanel", 15);
+  ui::RectTransform& body = PanelBody(panel, "PAUSED", {420.0f, 460.0f});
+  PanelButton(body, "Resume", 250.0f, "ui_button_yellow", "RESUME",
+              OnManager(manager, [](UiManager& m) { m.PauseGameButton(); }));
+  AddLeaveButtons(body, manager, "RESTART");
+  panel.SetActive(false);
+  manager.pausePanel = panel;
+}
+
+void AddRevivePanel(UiManager& manager) {
+  scene::GameObject& panel = Panel("RevivePanel", 20);
+  ui::RectTransform& body = PanelBody(panel, "REVIVE?", {420.0f, 520.0f});
+  Label(Rect(body.GetGameObject(), "ReviveHint", TOP, {0.0f, -110.0f}, {380.0f, 40.0f}), "Watch a video to fight on", 24.0f,
+        INK).outline = false;
+  manager.timeRevive = Label(Rect(body.GetGameObject(), "Countdown", CENTRE, {0.0f, 40.0f}, {200.0f, 120.0f}), "5", 110.0f,
+                             GOLD);
+  ui::Button& revive = PanelButton(body, "Revive", 130.0f, "ui_button_green", "",
+                                   OnManager(manager, [](UiManager& m) { m.Revive(); }));
+  ui::Text& caption = Label(Fill(revive.GetGameObject(), "ReviveCaption"), "<sprite=0> REVIVE", 32.0f);
+  InlineSprites(caption, {"icon_video"});
+  PanelButton(body, "NoThanks", 40.0f, "ui_button_red", "NO THANKS", OnManager(manager, [](UiManager& m) { m.Nothank(); }));
+  panel.SetActive(false);
+  manager.revivePanel = panel;
+}
+
+void AddLosePanel(UiManager& manager) {
+  scene::GameObject& panel = Panel("LosePanel", 20);
+  ui::RectTransform& body = PanelBody(panel, "DEFEATED", {420.0f, 420.0f});
+  Label(Rect(body.GetGameObject(), "LoseHint", TOP, {0.0f, -120.0f}, {380.0f, 60.0f}), "The horde took the garden", 26.0f,
+        INK).outline = false;
+  AddLeaveButtons(body, manager, "RETRY");
+  panel.SetActive(false);
+  manager.losePanel = panel;
+}
+
+void AddWinPanel(UiManager& manager) {
+  scene::GameObject& panel = Panel("WinPanel", 20);
+  ui::RectTransform& body = PanelBody(panel, "VICTORY!", {440.0f, 560.0f});
+  scene::GameObject& b = body.GetGameObject();
+  manager.chapterTextWin = Label(Rect(b, "WinChapter", TOP, {0.0f, -120.0f}, {380.0f, 50.0f}), "", 36.0f, WHITE);
+  ui::Text& kills = Label(Rect(b, "WinKills", CENTRE, {0.0f, 60.0f}, {360.0f, 56.0f}), "", 40.0f, WHITE);
+  InlineSprites(kills, {"icon_skull"});
+  manager.enemyDeadTextWin = kills;
+  ui::Text& coins = Label(Rect(b, "WinCoins", CENTRE, {0.0f, -4.0f}, {360.0f, 56.0f}), "", 40.0f, GOLD);
+  InlineSprites(coins, {"icon_coin"});
+  manager.coinTextWin = coins;
+  AddLeaveButtons(body, manager, "NEXT");
+  panel.SetActive(false);
+  manager.winPanel = panel;
+}
+
+}  // namespace
+
+void RegisterRunScreenTemplates() {
+  scene::Resources::Register(BOSS_SIGN, [](scene::GameObject& root) {
+    auto& sign = root.AddComponent<render::SceneSprite>();
+    if (const render::SpriteRegistry* sprites = render::SpriteRegistry::Main()) sign.sprite.sprite = sprites->Get("ui_boss_sign");
+    sign.sprite.layer = render::SortingLayers::Named("Effect");
+    root.transform.localScale = float3(3.0f);
+  });
+}
+
+void BuildRunScreens(std::vector<std::string> chapterScenes, std::shared_ptr<const SkillDatas> skills) {
+  scene::GameObject& hud = Canvas("HudCanvas", 0).GetGameObject();
+  UiManager& manager = hud.AddComponent<UiManager>();
+  manager.subSceneToLoad = std::move(chapterScenes);
+  AddTopBar(hud, manager);
+  std::vector<scene::Ref<ui::Image>> activeSlots = AddSkillSlots(hud, "WeaponSlot", -122.0f);
+  std::vector<scene::Ref<ui::Image>> passiveSlots = AddSkillSlots(hud, "BoostSlot", -166.0f);
+  AddBossWarning(hud, manager);
+  AddHealthBar(manager);
+  AddSkillChoice(manager, std::move(skills), std::move(activeSlots), std::move(passiveSlots));
+  AddPausePanel(manager);
+  AddRevivePanel(manager);
+  AddLosePanel(manager);
+  AddWinPanel(manager);
+  const LoadingOverlay overlay = BuildLoadingOverlay();
+  manager.loadingScene = overlay.group;
+  manager.fillLoading = overlay.bar;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The gameplay scene's interface: the HUD (clock, kills, coins, level and experience, skill
+// icons, pause), the health bar over the player, the boss warning, the level-up choice and the
+// pause, revive, lose and win panels, under the loading overlay; and the run manager that
+// drives them.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Gameplay/Datas/SkillDatas.h"
+
+// Once per program: the templates the screens instantiate.
+void RegisterRunScreenTemplates();
+void BuildRunScreens(std::vector<std::string> chapterScenes, std::shared_ptr<const SkillDatas> skills);

@@ -1,0 +1,163 @@
+// The run manager's flow with its panels and the local advertisement stand-in: the revive offer
+// and its countdown, what an end panel locks, the win's stored progress, coins, leaving once.
+#include "Gameplay/Scripts/Interface/Manager/UiManager.h"
+
+#include <gtest/gtest.h>
+
+#include "Gameplay/Scripts/Components/CountEnemyDead.h"
+#include "Gameplay/Scripts/Components/GameControlProperties.h"
+#include "Gameplay/Scripts/Interface/Manager/GameDataManager.h"
+#include "engine/ecs/DefaultWorld.h"
+#include "engine/scene/SceneManager.h"
+#include "game/Services/ServicesFixture.h"
+
+namespace {
+
+class RunFlowTest : public servicestest::ServicesTest {
+ protected:
+  void SetUp() override {
+    ServicesTest::SetUp();
+    InitialisedManager();
+    scene::GameObject& root = scene::GameObject::Create("Hud");
+    manager = &root.AddComponent<UiManager>();
+    manager->revivePanel = Hidden("RevivePanel");
+    manager->losePanel = Hidden("LosePanel");
+    manager->winPanel = Hidden("WinPanel");
+    manager->pausePanel = Hidden("PausePanel");
+    manager->upgratePanel = Hidden("LevelUpPanel");
+    manager->timeRevive = &scene::GameObject::Create("Countdown").AddComponent<ui::Text>();
+    manager->timeRevive->text = "5";
+    manager->chapterTextWin = &scene::GameObject::Create("WinChapter").AddComponent<ui::Text>();
+    manager->enemyDeadTextWin = &scene::GameObject::Create("WinKills").AddComponent<ui::Text>();
+    Frames(1);
+    core::Time::SetTimeScale(1.0f);
+  }
+  void TearDown() override {
+    core::Time::SetTimeScale(1.0f);
+    ecs::DefaultWorld::Destroy();
+    ServicesTest::TearDown();
+  }
+
+  static scene::GameObject& Hidden(const std::string& name) {
+    scene::GameObject& panel = scene::GameObject::Create(name);
+    panel.SetActive(false);
+    return panel;
+  }
+  static bool Shown(const scene::Ref<scene::GameObject>& panel) { return panel->ActiveSelf(); }
+  std::string Countdown() const { return manager->timeRevive->text; }
+
+  UiManager* manager = nullptr;
+};
+
+TEST_F(RunFlowTest, TheCountdownStandsWhileTheReviveVideoPlaysAndAFinishedOneRevives) {
+  manager->LoseGame();
+  EXPECT_TRUE(Shown(manager->revivePanel));
+  EXPECT_EQ(core::Time::TimeScale(), 0.0f);
+  Seconds(1.5f);
+  EXPECT_EQ(Countdown(), "4");
+  manager->Revive();
+  Seconds(services::TimedAdPresenter::VIDEO_SECONDS - 0.5f);
+  EXPECT_EQ(Countdown(), "4") << "the countdown stands while the video plays";
+  Seconds(1.0f);
+  EXPECT_FALSE(Shown(manager->revivePanel));
+  EXPECT_FALSE(Shown(manager->losePanel));
+  EXPECT_EQ(core::Time::TimeScale(), 1.0f);
+  EXPECT_FALSE(manager->IsRunOver());
+
+  // The second loss of the run goes straight to the lose panel.
+  manager->gameTime = 125;
+  manager->LoseGame();
+  EXPECT_FALSE(Shown(manager->revivePanel));
+  EXPECT_TRUE(Shown(manager->losePanel));
+  EXPECT_EQ(settings::Shared().GetInt("PlayTime", -1), 125);
+}
+
+TEST_F(RunFlowTest, ASkippedVideoLetsTheCountdownRunOutIntoTheLosePanel) {
+  presenter->videoEnd = services::VideoEnd::Skipped;
+  manager->gameTime = 300;
+  manager->LoseGame();
+  Seconds(2.5f);
+  EXPECT_EQ(Countdown(), "3");
+  manager->Revive();
+  Seconds(services::TimedAdPresenter::VIDEO_SECONDS + 0.5f);
+  EXPECT_EQ(Countdown(), "3");
+  EXPECT_TRUE(Shown(manager->revivePanel));
+  Seconds(2.8f);
+  EXPECT_EQ(Countdown(), "0");
+  EXPECT_FALSE(Shown(manager->revivePanel));
+  EXPECT_TRUE(Shown(manager->losePanel));
+  EXPECT_EQ(settings::Shared().GetInt("PlayTime", -1), 300);
+  EXPECT_EQ(core::Time::TimeScale(), 0.0f);
+}
+
+TEST_F(RunFlowTest, AFinishedVideoAfterTheOfferClosedPaysNothing) {
+  manager->LoseGame();
+  manager->Revive();
+  Seconds(0.5f);
+  manager->Nothank();
+  EXPECT_TRUE(Shown(manager->losePanel));
+  Seconds(services::TimedAdPresenter::VIDEO_SECONDS + 1.0f);
+  EXPECT_TRUE(Shown(manager->losePanel));
+  EXPECT_EQ(core::Time::TimeScale(), 0.0f) << "no revive once the lose panel is up";
+  EXPECT_TRUE(manager->IsRunOver());
+}
+
+TEST_F(RunFlowTest, AnEndPanelKeepsTimeStoppedAndNoLevelUpOpensOverIt) {
+  manager->WinGame();
+  EXPECT_TRUE(Shown(manager->winPanel));
+  manager->PauseGameButton();
+  manager->PauseGame(false);
+  manager->UpdateExpBar(500.0f);
+  EXPECT_EQ(core::Time::TimeScale(), 0.0f);
+  EXPECT_FALSE(Shown(manager->upgratePanel));
+  EXPECT_FALSE(Shown(manager->pausePanel));
+
+  // While playing, the pause button pauses and resumes, and a level-up opens the choice.
+  RunFlowTest::TearDown();
+  RunFlowTest::SetUp();
+  manager->PauseGameButton();
+  EXPECT_TRUE(Shown(manager->pausePanel));
+  EXPECT_EQ(core::Time::TimeScale(), 0.0f);
+  manager->PauseGameButton();
+  EXPECT_FALSE(Shown(manager->pausePanel));
+  EXPECT_EQ(core::Time::TimeScale(), 1.0f);
+  manager->UpdateExpBar(5.0f);
+  EXPECT_TRUE(Shown(manager->upgratePanel));
+  EXPECT_EQ(manager->experience.level, 2);
+  EXPECT_EQ(core::Time::TimeScale(), 0.0f);
+}
+
+TEST_F(RunFlowTest, AWinStoresTheNextChapterAndShowsTheKillsOfRunControl) {
+  ecs::World& world = ecs::DefaultWorld::Get();
+  const ecs::Entity control = world.CreateEntity();
+  world.AddComponent(control, GameControlProperties{});
+  world.AddComponent(control, CountEnemyDead{412});
+  settings::Shared().SetInt("PlayTime", 420);
+  manager->WinGame();
+  EXPECT_EQ(manager->chapterTextWin->text, "Chapter 1");
+  EXPECT_EQ(manager->enemyDeadTextWin->text, "<sprite=0>412");
+  EXPECT_EQ(settings::Shared().GetInt("Chapter", -1), 1);
+  EXPECT_EQ(settings::Shared().GetInt("PlayTime", -1), 0);
+}
+
+TEST_F(RunFlowTest, BossCoinsCarryTheCoinBonusAndAreStoredAtOnce) {
+  settings::Shared().SetInt("BonusCoin", 10);
+  manager->UpdateCoin(200.0f);
+  manager->UpdateCoin(200.0f);
+  EXPECT_EQ(manager->coinClaim, 440);
+  EXPECT_EQ(GameDataManager::GetCoin(), 440);
+}
+
+TEST_F(RunFlowTest, LeavingTwiceLoadsOneScene) {
+  int homes = 0;
+  scene::SceneManager::Register(0, "Home", [&homes](scene::Scene&) { ++homes; });
+  scene::SceneManager::Register(1, "Gameplay", [](scene::Scene&) {});
+  manager->ReturnMainHome();
+  manager->ReturnMainHome();
+  manager->Restart();
+  Frames(3);
+  EXPECT_EQ(homes, 1);
+  EXPECT_EQ(core::Time::TimeScale(), 1.0f);
+}
+
+}  // namespace
