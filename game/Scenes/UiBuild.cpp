@@ -29,6 +29,9 @@ ui::Canvas& Canvas(const std::string& name, int sortingOrder) {
   object.AddComponent<ui::RectTransform>();
   object.AddComponent<ui::CanvasScaler>();
   ui::Canvas& canvas = object.AddComponent<ui::Canvas>();
+  // Through the camera on the "UI" layer, so popup boxes (the layer above) open over the screens.
+  canvas.renderMode = ui::RenderMode::ScreenSpaceCamera;
+  canvas.sortingLayerName = "UI";
   canvas.sortingOrder = sortingOrder;
   return canvas;
 }
