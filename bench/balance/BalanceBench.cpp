@@ -7,13 +7,12 @@
 //   first     walks a wide circle, takes the first offer
 //   priority  walks the circle, takes weapons first (then damage, armour, ...)
 //
-// The chapter's runs give the survival, win rates and levels; the still bot also stands in the
-// sturdy scene (it cannot die there) to measure how far the crowd shoves a player who never
-// moves.
+// The chapter's runs give the survival (at most STILL_CAP_SECONDS), win rates (a run not won
+// LAST_FIGHT_FRAMES after the clock stopped at 10:00 counts as lost to the last boss) and levels;
+// the still bot also stands in the sturdy scene (it cannot die there) to measure how far a
+// player who never moves is shoved, by the crowd alone and with the first boss's charge.
 //
 //   bench_balance [JOBS]    (default: as many runs at once as the machine has cores)
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,18 +35,20 @@
 #include "Gameplay/Scripts/Interface/Manager/SkillManager.h"
 #include "Gameplay/Scripts/Interface/Manager/UiManager.h"
 #include "bench/support/Figures.h"
+#include "bench/support/QuietSpawn.h"
 #include "engine/core/Random.h"
 #include "engine/host/GameHost.h"
 #include "engine/input/InputTimeline.h"
 #include "engine/services/OutsideServices.h"
 #include "engine/settings/SharedSettings.h"
 
-extern char** environ;
-
 namespace {
 
 constexpr int SEEDS = 20;
 constexpr int SHOVE_SEEDS = 3;
+// The still bot's chapter runs stop here alive: its figure is a survival at least this long, and
+// the whole bench stays within two minutes on eight cores.
+constexpr int STILL_CAP_SECONDS = 300;
 constexpr int SHOVE_SECONDS = 420;
 constexpr int CROWD_SECONDS = 355;  // the last second before the first boss's warning
 constexpr int LEVEL_AT = 600;
@@ -178,17 +179,7 @@ struct Job {
 pid_t Start(const std::string& self, const Job& job, const std::filesystem::path& folder) {
   const std::vector<std::string> args = {self, "--play", job.bot, std::to_string(job.seed),
                                          job.scene.empty() ? "-" : job.scene, job.out.string(), folder.string()};
-  std::vector<char*> argv;
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int failed = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&quiet);
-  return failed == 0 ? pid : -1;
+  return bench::SpawnQuiet(args);
 }
 
 Bot BotNamed(std::string_view name) {
@@ -202,8 +193,11 @@ int PlayChild(char** argv) {
   const std::filesystem::path prefDir = std::filesystem::path(argv[6]);
   std::filesystem::create_directories(prefDir);
   // The sturdy scene's player cannot die: its run stops once the shove is measured.
-  const int stopAt = scene.empty() ? std::numeric_limits<int>::max() : SHOVE_SECONDS + 1;
-  const Outcome o = Play(BotNamed(argv[2]), std::stoull(argv[3]), scene, stopAt, prefDir);
+  const Bot bot = BotNamed(argv[2]);
+  const int stopAt = !scene.empty() ? SHOVE_SECONDS + 1
+                     : bot == Bot::Still ? STILL_CAP_SECONDS
+                                         : std::numeric_limits<int>::max();
+  const Outcome o = Play(bot, std::stoull(argv[3]), scene, stopAt, prefDir);
   std::ofstream(argv[5]) << o.won << ' ' << o.lost << ' ' << o.seconds << ' ' << o.levelAt600 << ' ' << o.shove << ' ' << o.crowdShove << '\n';
   return 0;
 }
