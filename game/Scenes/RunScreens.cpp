@@ -25,6 +25,7 @@ constexpr float4 EXP_BLUE{0.35f, 0.75f, 1.0f, 1.0f};
 constexpr float4 HEALTH_RED{0.92f, 0.22f, 0.2f, 1.0f};
 constexpr int HUD_SLOTS = 6;
 constexpr float COUNTER_WIDTH = 248.0f;
+constexpr float4 SELECTED_CARD{1.0f, 0.72f, 0.45f, 1.0f};
 constexpr float COUNTER_ROW_Y = -118.0f;
 
 // Calls a handler of the scene's run manager while it lives.
@@ -128,6 +129,8 @@ SkillButton& AddSkillCard(scene::GameObject& body, int index) {
   const std::string name = "Skill" + std::to_string(index + 1);
   ui::Button& click = Button(body, name, TOP, {0.0f, -190.0f - 178.0f * static_cast<float>(index)}, {480.0f, 166.0f},
                              "ui_card_active", "", {});
+  // The offer that A or Enter would take shows in a deeper shade.
+  click.colors.selected = SELECTED_CARD;
   scene::GameObject& card = click.GetGameObject();
   SkillButton& skill = card.AddComponent<SkillButton>();
   skill.skillBackGround = card.GetComponent<ui::Image>();
