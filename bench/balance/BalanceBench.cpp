@@ -206,8 +206,10 @@ int PlayChild(char** argv) {
 
 int main(int argc, char** argv) {
   if (argc == 7 && argv[1] == std::string_view("--play")) return PlayChild(argv);
-  const int jobs = argc > 1 ? std::max(1, std::atoi(argv[1]))
-                            : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  // scripts/bench hands every benchmark the same flags: only a plain number is taken as JOBS.
+  const bool jobsGiven = argc > 1 && std::string_view(argv[1]).find_first_not_of("0123456789") == std::string_view::npos;
+  const int jobs = jobsGiven ? std::max(1, std::atoi(argv[1]))
+                             : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("bench_balance_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
 
