@@ -4,10 +4,10 @@
 // run is this program again as a child, so the runs go side by side on every core.
 //
 //   still     never moves, takes the first offer
-//   first     walks a wide circle, takes the first offer
-//   priority  walks the circle, takes weapons first (then damage, armour, ...)
+//   first     kites (walks away from the enemies close by, around a wide circle), takes the first offer
+//   priority  kites the same way, takes weapons first (then damage, armour, ...)
 //
-// The chapter's runs give the survival (at most STILL_CAP_SECONDS), win rates (a run not won
+// The chapter's runs give the survival, win rates (a run not won
 // LAST_FIGHT_FRAMES after the clock stopped at 10:00 counts as lost to the last boss) and levels;
 // the still bot also stands in the sturdy scene (it cannot die there) to measure how far a
 // player who never moves is shoved, by the crowd alone and with the first boss's charge.
@@ -34,9 +34,13 @@
 #include "GameSetup.h"
 #include "Gameplay/Scripts/Interface/Manager/SkillManager.h"
 #include "Gameplay/Scripts/Interface/Manager/UiManager.h"
+#include "Gameplay/Scripts/Tags/EnemyTag.h"
 #include "bench/support/Figures.h"
 #include "bench/support/QuietSpawn.h"
 #include "engine/core/Random.h"
+#include "engine/ecs/DefaultWorld.h"
+#include "engine/ecs/Query.h"
+#include "engine/ecs/Transform.h"
 #include "engine/host/GameHost.h"
 #include "engine/input/InputTimeline.h"
 #include "engine/services/OutsideServices.h"
@@ -46,9 +50,6 @@ namespace {
 
 constexpr int SEEDS = 20;
 constexpr int SHOVE_SEEDS = 3;
-// The still bot's chapter runs stop here alive: its figure is a survival at least this long, and
-// the whole bench stays within two minutes on eight cores.
-constexpr int STILL_CAP_SECONDS = 300;
 constexpr int SHOVE_SECONDS = 420;
 constexpr int CROWD_SECONDS = 355;  // the last second before the first boss's warning
 constexpr int LEVEL_AT = 600;
@@ -56,9 +57,11 @@ constexpr int LEVEL_AT = 600;
 // outlasted the bot's weapons.
 constexpr int LAST_FIGHT_FRAMES = 60 * 170;
 constexpr std::int64_t FRAME_LIMIT = 60 * 60 * 14;  // a safety net: the fight's limit ends runs first
-// At the player's 4 u/s, a circle some 50 units across: wide enough to stay ahead of the crowd it
-// draws after it.
+// At the player's 4 u/s, a circle some 50 units across, bent away from the crowd close by: a plain
+// circle walks into the crowd it drew after it and loses more runs than standing still.
 constexpr float CIRCLE_PERIOD_S = 40.0f;
+// Enemies closer than this push the kiting bot's stick away from them, the nearest the hardest.
+constexpr float KITE_RANGE = 8.0f;
 constexpr std::string_view CHAPTER = "";  // the stored chapter's scene: chapter 0 on fresh settings
 constexpr std::string_view STURDY = "Scenes/Tests/Sturdy";
 
@@ -98,6 +101,19 @@ int Choose(Bot bot, const SkillManager& choice) {
 }
 
 bool Shown(const scene::Ref<scene::GameObject>& panel) { return panel && panel->ActiveSelf(); }
+
+// The kiting bot's stick: around the circle, turned away from the enemies close to the player.
+float2 Kite(float2 player, int walked) {
+  const float angle = 2.0f * 3.14159265f * static_cast<float>(walked) / (CIRCLE_PERIOD_S * 60.0f);
+  float2 away(0.0f);
+  ecs::DefaultWorld::Get().Query<ecs::LocalTransform>().With<EnemyTag>().ForEach([&](const ecs::LocalTransform& enemy) {
+    const float2 from = player - float2(enemy.position.x, enemy.position.y);
+    const float distance = glm::length(from);
+    if (distance > 1e-3f && distance < KITE_RANGE) away += from / (distance * distance);
+  });
+  const float2 stick = float2(std::cos(angle), std::sin(angle)) * 0.25f + away;
+  return glm::length(stick) > 1e-3f ? glm::normalize(stick) : float2(0.0f);
+}
 
 // One run in this process, driven through the screens frame by frame.
 Outcome Play(Bot bot, std::uint64_t seed, std::string_view scene, int stopAt, const std::filesystem::path& prefDir) {
@@ -159,9 +175,9 @@ Outcome Play(Bot bot, std::uint64_t seed, std::string_view scene, int stopAt, co
       return;
     }
     float2 stick(0.0f);
-    if (bot != Bot::Still) {
-      const float angle = 2.0f * 3.14159265f * static_cast<float>(walked++) / (CIRCLE_PERIOD_S * 60.0f);
-      stick = float2(std::cos(angle), std::sin(angle));
+    if (bot != Bot::Still && run->playerHealth) {
+      const float3 at = run->playerHealth->transform.localPosition;
+      stick = Kite(float2(at.x, at.y), walked++);
     }
     devices.SetGamepadStick(input::InputTimeline::SCRIPTED_GAMEPAD, input::GamepadStick::Left, stick);
   });
@@ -194,9 +210,7 @@ int PlayChild(char** argv) {
   std::filesystem::create_directories(prefDir);
   // The sturdy scene's player cannot die: its run stops once the shove is measured.
   const Bot bot = BotNamed(argv[2]);
-  const int stopAt = !scene.empty() ? SHOVE_SECONDS + 1
-                     : bot == Bot::Still ? STILL_CAP_SECONDS
-                                         : std::numeric_limits<int>::max();
+  const int stopAt = !scene.empty() ? SHOVE_SECONDS + 1 : std::numeric_limits<int>::max();
   const Outcome o = Play(bot, std::stoull(argv[3]), scene, stopAt, prefDir);
   std::ofstream(argv[5]) << o.won << ' ' << o.lost << ' ' << o.seconds << ' ' << o.levelAt600 << ' ' << o.shove << ' ' << o.crowdShove << '\n';
   return 0;
@@ -284,6 +298,7 @@ int main(int argc, char** argv) {
                      bench::Median(values("shove", [](const Outcome& o) { return static_cast<double>(o.shove); })), "units", 1);
   bench::PrintFigure("balance_still_shove_before_bosses_median_units",
                      bench::Median(values("shove", [](const Outcome& o) { return static_cast<double>(o.crowdShove); })), "units", 1);
+  bench::PrintFigure("balance_still_win_rate", winRate("still"), "ratio");
   bench::PrintFigure("balance_first_pick_win_rate", winRate("first"), "ratio");
   bench::PrintFigure("balance_priority_win_rate", winRate("priority"), "ratio");
   bench::PrintFigure("balance_priority_level_at_600s",
