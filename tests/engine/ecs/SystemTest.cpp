@@ -97,20 +97,20 @@ TEST_F(SystemTest, RequireForUpdateStartsAndStopsWithLiveNonTemplateEntities) {
   World world("test");
   auto& system = world.AddSystem<NeedsHealth>();
   const Entity prefab = world.CreateEntity();
-  world.AddComponent<ecs::Prefab>(prefab);
-  world.AddComponent(prefab, Health{});
+  EXPECT_TRUE(world.AddComponent<ecs::Prefab>(prefab));
+  EXPECT_TRUE(world.AddComponent(prefab, Health{}));
   world.Update(0.1f);
   EXPECT_TRUE(Journal().empty());  // a template does not count
   EXPECT_FALSE(system.IsRunning());
 
   const Entity e = world.CreateEntity();
-  world.AddComponent(e, Health{});
+  EXPECT_TRUE(world.AddComponent(e, Health{}));
   world.Update(0.1f);
   world.Update(0.1f);
-  world.AddComponent<ecs::Disabled>(e);
+  EXPECT_TRUE(world.AddComponent<ecs::Disabled>(e));
   world.Update(0.1f);
   world.Update(0.1f);
-  world.RemoveComponent<ecs::Disabled>(e);
+  EXPECT_TRUE(world.RemoveComponent<ecs::Disabled>(e));
   world.Update(0.1f);
   EXPECT_EQ(Journal(), (std::vector<std::string>{"health.start", "health.update", "health.update", "health.stop",
                                                  "health.start", "health.update"}));
@@ -122,7 +122,7 @@ TEST_F(SystemTest, DisabledSystemsStopAndDisposeRunsStopHooksThenDestroys) {
     auto& always = world.AddSystem<Always>();
     world.AddSystem<SwitchedOff>();
     world.AddSystem<NeedsHealth>();
-    world.AddComponent(world.CreateEntity(), Health{});
+    ASSERT_TRUE(world.AddComponent(world.CreateEntity(), Health{}));
     world.Update(0.0f);
     always.SetEnabled(false);
     world.Update(0.0f);
