@@ -42,8 +42,8 @@ struct EnemyRun {
   ecs::Entity shotTemplate;
 
   EnemyRun() {
-    world.AddSystem<EnemyBasicControlSystem>();
     world.AddSystem<physics::PhysicsStepSystem>();
+    world.AddSystem<EnemyBasicControlSystem>();
     world.AddSystem<EnemyStraightBulletSystem>();
 
     const ecs::Entity player = world.CreateEntity();

@@ -193,7 +193,14 @@ void World::AdoptSystem(std::unique_ptr<System> system, std::type_index type) {
   raw->_world = this;
   _systems.push_back(std::move(system));
   _systemsByType.emplace(type, raw);
-  raw->OnCreate();
+  try {
+    raw->OnCreate();
+  } catch (...) {
+    // A system that could not be made (its world lacks what it needs) is not left half made.
+    _systemsByType.erase(type);
+    _systems.pop_back();
+    throw;
+  }
   _orderDirty = true;
 }
 

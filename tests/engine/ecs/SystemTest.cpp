@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -204,6 +205,22 @@ TEST_F(SystemTest, OrderingCycleIsAnError) {
   };
   world.AddSystem<LoopBack>();
   EXPECT_THROW(world.Update(0.0f), std::logic_error);
+}
+
+// A system whose OnCreate throws is not left half made: the world neither finds nor runs it.
+TEST_F(SystemTest, SystemThatFailsToBeCreatedIsNotAdded) {
+  struct FailsToBeMade final : ecs::System {
+    void OnCreate() override { throw std::logic_error("cannot be made here"); }
+    void OnUpdate() override { Journal().push_back("half-made.update"); }
+  };
+  World world("test");
+  world.AddSystem<Always>();
+  const size_t systems = world.Systems().size();
+  EXPECT_THROW(world.AddSystem<FailsToBeMade>(), std::logic_error);
+  EXPECT_EQ(world.TryGetExistingSystem<FailsToBeMade>(), nullptr);
+  EXPECT_EQ(world.Systems().size(), systems);
+  world.Update(0.0f);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"always.start", "always.update"}));
 }
 
 TEST_F(SystemTest, ObserverTimesEveryUpdateOfTheFrameUntilRemoved) {

@@ -12,6 +12,7 @@ namespace {
 // Run control places a real boss in the first slot; its death empties the slot and pays once.
 TEST(BossFightEnd, DeadBossIsGoneAboutASecondLaterAndRunControlPaysOnce) {
   RunWorld run;
+  run.world.AddSystem<physics::PhysicsStepSystem>();
   run.world.AddSystem<Boss2System>();
   const ecs::Entity bossTemplate = run.world.CreateEntity();
   ASSERT_TRUE(run.world.AddComponent(bossTemplate, ecs::Prefab{}));

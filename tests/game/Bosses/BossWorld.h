@@ -1,7 +1,8 @@
 #pragma once
 // A world with the three boss systems and a bare player. Bosses are made from templates built in
-// code (what the bakers would give), then copied as run control would copy them. Physics is
-// optional: without it velocities are what the bosses set and nothing moves.
+// code (what the bakers would give), then copied as run control would copy them. The physics step
+// the boss systems need is held unless asked for: then velocities are what the bosses set, nothing
+// moves and no contact is reported.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -54,7 +55,7 @@ inline void AddBossBody(ecs::World& world, ecs::Entity e, float linearDamping = 
 class BossWorld {
  public:
   explicit BossWorld(bool withPhysics = false) {
-    if (withPhysics) world.AddSystem<physics::PhysicsStepSystem>();
+    physicsStep.SetEnabled(withPhysics);
     player = world.CreateEntity();
     EXPECT_TRUE(world.AddComponent(player, PlayerProperties{}));
     EXPECT_TRUE(world.AddComponent(player, UnitProperties::AtFullHealth(100.0f, 0.0f, 0.0f, 0.0f)));
@@ -142,6 +143,7 @@ class BossWorld {
   UnitProperties& PlayerUnit() { return Get<UnitProperties>(player); }
 
   ecs::World world{"boss test"};
+  physics::PhysicsStepSystem& physicsStep = world.AddSystem<physics::PhysicsStepSystem>();
   Boss1System& boss1System = world.AddSystem<Boss1System>();
   Boss2System& boss2System = world.AddSystem<Boss2System>();
   Boss3System& boss3System = world.AddSystem<Boss3System>();

@@ -168,9 +168,9 @@ class EnemyWorld {
   std::vector<ecs::Entity> Shots() { return world.Query<ShotMark>().ToEntities(); }
 
   ecs::World world{"enemy test"};
+  physics::PhysicsStepSystem& physicsStep = world.AddSystem<physics::PhysicsStepSystem>();
   PlayerWindowStandIn& playerWindow = world.AddSystem<PlayerWindowStandIn>();
   EnemyBasicControlSystem& enemies = world.AddSystem<EnemyBasicControlSystem>();
-  physics::PhysicsStepSystem& physicsStep = world.AddSystem<physics::PhysicsStepSystem>();
   EnemyStraightBulletSystem& bullets = world.AddSystem<EnemyStraightBulletSystem>();
   AnimationClockStandIn& animationClock = world.AddSystem<AnimationClockStandIn>();
   ecs::Entity player;

@@ -1,6 +1,7 @@
 #pragma once
-// Knife-ring parts made in code as the bakers would leave them, and a world with the player and
-// the two knife systems. Blades are kinematic trigger boxes on layer 2 that meet layer 1.
+// Knife-ring parts made in code as the bakers would leave them, and a world with the player, the
+// physics step and the two knife systems. Blades are kinematic trigger boxes on layer 2 that meet
+// layer 1; with no enemy in this world they meet nothing.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/ecs/World.h"
 #include "engine/physics/PhysicsBodyKind.h"
 #include "engine/physics/PhysicsCollider.h"
+#include "engine/physics/PhysicsStepSystem.h"
 
 // Marks copies of the upgrade-blade and slash templates.
 struct UpgradeMark {};
@@ -129,6 +131,7 @@ class KniveWorld {
   std::vector<ecs::Entity> Blades() { return ::Blades(world, holder); }
 
   ecs::World world{"knife test"};
+  physics::PhysicsStepSystem& physicsStep = world.AddSystem<physics::PhysicsStepSystem>();
   KniveHolderSystem& holderSystem = world.AddSystem<KniveHolderSystem>();
   KniveSystem& kniveSystem = world.AddSystem<KniveSystem>();
   ecs::Entity player;
