@@ -326,3 +326,11 @@ std::vector<ecs::Entity> PhysicsWorld::OverlapCircle(float2 centre, float radius
 }
 
 }  // namespace physics
+
+// Box2D times each step, and each island within it, for a step profile that nothing here reads:
+// two clock reads and more per island, a fifth of a headless run at a few hundred islands a step.
+// The library calls its timer through the dynamic linker, so these definitions take the place of
+// its own, and the profile reads zero. The simulation never looks at the clock.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
