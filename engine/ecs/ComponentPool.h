@@ -91,6 +91,14 @@ class Pool final : public PoolBase {
       return _values[Position(e)];
     }
   }
+  // The values, at the positions of Entities(); null for tags.
+  T* Values() {
+    if constexpr (IS_TAG) {
+      return nullptr;
+    } else {
+      return _values.data();
+    }
+  }
   // By position in Entities().
   T& GetAt(uint32_t position) {
     if constexpr (IS_TAG) {
