@@ -73,8 +73,8 @@ class Query {
   template <class F>
   void ForEachIndexed(F&& fn) const {
     uint32_t index = 0;
-    WalkWithDriver([&](Entity e, size_t position, const auto& views, auto driver) {
-      ForEachValue(views, e, position, driver, [&](auto&... values) { fn(e, index, values...); });
+    WalkWithDriver([&](Entity e, uint32_t slot, size_t position, const auto& views, auto driver) {
+      ForEachValue(views, slot, position, driver, [&](auto&... values) { fn(e, index, values...); });
       ++index;
     });
   }
@@ -133,7 +133,7 @@ class Query {
 
   template <class F>
   void Walk(F&& visit) const {
-    WalkWithDriver([&visit](Entity e, size_t, const auto&, auto) { visit(e); });
+    WalkWithDriver([&visit](Entity e, uint32_t, size_t, const auto&, auto) { visit(e); });
   }
 
   // The pools a walk asks about, held on the stack.
@@ -144,15 +144,15 @@ class Query {
       _present[_size++] = pool->Present();
     }
     bool IsEmpty() const { return _size == 0; }
-    bool AllContain(Entity e) const {
+    bool AllContain(uint32_t index) const {
       for (size_t i = 0; i < _size; ++i) {
-        if (!_present[i].Has(e)) return false;
+        if (!_present[i].Has(index)) return false;
       }
       return true;
     }
-    bool NoneContain(Entity e) const {
+    bool NoneContain(uint32_t index) const {
       for (size_t i = 0; i < _size; ++i) {
-        if (_present[i].Has(e)) return false;
+        if (_present[i].Has(index)) return false;
       }
       return true;
     }
@@ -169,7 +169,7 @@ class Query {
     PoolBase::SparseIndex present;
     T* values;
     explicit PoolView(Pool<T>& pool) : present(pool.Present()), values(pool.Values()) {}
-    T& Of(Entity e) const { return At(present.positions[e.index]); }
+    T& Of(uint32_t index) const { return At(present.positions[index]); }
     T& At(size_t position) const {
       if constexpr (Pool<T>::IS_TAG) {
         (void)position;
@@ -187,14 +187,14 @@ class Query {
 
   // fn(the values of Ts for e): the walked pool's by position, the others through their sparse index.
   template <size_t D, class F>
-  static void ForEachValue(const Views& views, Entity e, size_t position, Driver<D>, F&& fn) {
+  static void ForEachValue(const Views& views, uint32_t slot, size_t position, Driver<D>, F&& fn) {
     [&]<size_t... I>(std::index_sequence<I...>) {
       fn(static_cast<std::remove_reference_t<Ts>&>(I == D ? std::get<I>(views).At(position)
-                                                          : std::get<I>(views).Of(e))...);
+                                                          : std::get<I>(views).Of(slot))...);
     }(std::index_sequence_for<Ts...>{});
   }
 
-  // visit(entity, position in the walked pool, Views, Driver<index among Ts of the walked pool>).
+  // visit(entity, its index, position in the walked pool, Views, Driver<index among Ts of the walked pool>).
   // The walked pool is the smallest required one; the checks of the query's own pools are spelt
   // out at compile time, and only With<> and excluded pools are asked through a list.
   template <class F>
@@ -239,18 +239,20 @@ class Query {
   static void WalkFrom(const PoolBase& walked, const Views& shared, const PoolList& others, const PoolList& excluded,
                        F& visit) {
     const Views views = shared;  // a copy of its own, which nothing the visit writes can reach
+    // The checks read indices only; a visit that never looks at the entity costs no read of it.
     const Entity* entities = walked.Entities().data();
+    const uint32_t* indices = walked.Indices();
     const size_t count = walked.Entities().size();
     for (size_t i = 0; i < count; ++i) {
-      const Entity e = entities[i];
+      const uint32_t index = indices[i];
       const bool own = [&]<size_t... I>(std::index_sequence<I...>) {
-        return ((I == D || std::get<I>(views).present.Has(e)) && ...);
+        return ((I == D || std::get<I>(views).present.Has(index)) && ...);
       }(std::index_sequence_for<Ts...>{});
       if (!own) continue;
       if constexpr (LISTED) {
-        if (!others.AllContain(e) || !excluded.NoneContain(e)) continue;
+        if (!others.AllContain(index) || !excluded.NoneContain(index)) continue;
       }
-      visit(e, i, views, Driver<D>{});
+      visit(entities[i], index, i, views, Driver<D>{});
     }
   }
 
@@ -272,7 +274,7 @@ class Query {
   void WalkAllEntities(F& visit) const {
     for (uint32_t i = 0; i < _world->SlotCount(); ++i) {
       const Entity e = _world->EntityAtSlot(i);
-      if (_world->Exists(e) && !_world->MaskOf(e).Intersects(_excluded)) visit(e, size_t{0}, Views{}, Driver<NOT_OWN>{});
+      if (_world->Exists(e) && !_world->MaskOf(e).Intersects(_excluded)) visit(e, e.index, size_t{0}, Views{}, Driver<NOT_OWN>{});
     }
   }
 
