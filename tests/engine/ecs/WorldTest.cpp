@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <type_traits>
+#include <vector>
+
 #include "engine/ecs/ComponentLookup.h"
 #include "engine/ecs/Query.h"
 #include "engine/ecs/Transform.h"
@@ -90,6 +94,67 @@ TEST(WorldTest, QueryOrderIsTheSameInTwoIdenticalWorlds) {
   b.Query<Health, Speed>().ForEach([&](Health& h, Speed&) { valuesB.push_back(h.value); });
   EXPECT_EQ(valuesA, valuesB);
   EXPECT_FALSE(valuesA.empty());
+}
+
+namespace {
+
+// Entity i has Health i; the even ones Speed 100 + i; every third an EnemyMark; every fifth a
+// Counter. Returns the i of each match, after checking the values it was handed.
+template <class Q>
+std::vector<int> MatchesWithTheirOwnValues(const Q& query) {
+  std::vector<int> seen;
+  query.ForEach([&](Entity e, Health& h, auto&... rest) {
+    EXPECT_EQ(h.value, static_cast<float>(e.index));
+    (
+        [&](auto& value) {
+          if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, Speed>) {
+            EXPECT_EQ(value.value, 100.0f + static_cast<float>(e.index));
+          }
+        }(rest),
+        ...);
+    seen.push_back(static_cast<int>(e.index));
+  });
+  std::sort(seen.begin(), seen.end());
+  return seen;
+}
+
+std::vector<int> UpTo30Where(bool (*keep)(int)) {
+  std::vector<int> out;
+  for (int i = 0; i < 30; ++i) {
+    if (keep(i)) out.push_back(i);
+  }
+  return out;
+}
+
+}  // namespace
+
+// The walked pool is the smallest: the first type's, a later one's, a tag's or a With<> type's.
+TEST(WorldTest, EachMatchIsHandedItsOwnValuesWhicheverPoolIsWalked) {
+  World world("test");
+  Entity first;
+  for (int i = 0; i < 30; ++i) {
+    const Entity e = world.CreateEntity();
+    ASSERT_EQ(e.index, static_cast<uint32_t>(i));
+    if (i == 0) first = e;
+    ASSERT_TRUE(world.AddComponent(e, Health{static_cast<float>(i)}));
+    const bool added = (i % 2 != 0 || world.AddComponent(e, Speed{100.0f + static_cast<float>(i)})) &&
+                       (i % 3 != 0 || world.AddComponent<EnemyMark>(e)) &&
+                       (i % 5 != 0 || world.AddComponent(e, Counter{}));
+    ASSERT_TRUE(added);
+  }
+  // Positions in the pools no longer follow the indices.
+  ASSERT_TRUE(world.RemoveComponent<Speed>(first));
+  ASSERT_TRUE(world.AddComponent(first, Speed{100.0f}));
+
+  const auto even = [](int i) { return i % 2 == 0; };
+  EXPECT_EQ(MatchesWithTheirOwnValues(world.Query<Health, Speed>()), UpTo30Where(even));
+  EXPECT_EQ(MatchesWithTheirOwnValues(world.Query<Health, EnemyMark, Speed>()),
+            UpTo30Where([](int i) { return i % 6 == 0; }));
+  EXPECT_EQ(MatchesWithTheirOwnValues(world.Query<Health, Speed>().With<Counter>()),
+            UpTo30Where([](int i) { return i % 10 == 0; }));
+  EXPECT_EQ(MatchesWithTheirOwnValues(world.Query<Health, Speed>().Without<EnemyMark>()),
+            UpTo30Where([](int i) { return i % 2 == 0 && i % 3 != 0; }));
+  EXPECT_EQ(MatchesWithTheirOwnValues(world.Query<Health>()), UpTo30Where([](int) { return true; }));
 }
 
 TEST(WorldTest, QueriesSkipTemplatesAndDisabledUnlessAsked) {
