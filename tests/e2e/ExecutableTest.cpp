@@ -8,10 +8,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/settings/Settings.h"
 #include "support/DisplayProcess.h"
@@ -414,48 +417,109 @@ std::vector<std::string> InOrder(const std::string& text, const std::vector<std:
   return found;
 }
 
-TEST(ExecutableTest, ServicesStartInOrderAndRemoteValuesComeFromTheSourceSetOrNotAtAll) {
-  support::LocalHttpServer good("/config", support::LocalHttpServer::Answer(200, R"({"cappingtimeinter": 30})"));
+// Stored settings of a player who has played before (so interstitials may show), with the
+// remote values' source set.
+std::string PlayedBeforePrefs(const std::string& name, const std::string& source) {
+  const std::string prefs = TempPath("prefs_" + name);
+  std::filesystem::remove_all(prefs);
+  settings::Settings stored(prefs);
+  stored.SetString("REMOTE_CONFIG_SOURCE", source);
+  stored.SetInt("IS_PLAYED", 1);
+  return prefs;
+}
+
+// The analytics lines of a run, each as its event (or user property) with its parameters'
+// values; impressions, which come when the advertisement service says, are left out.
+std::vector<std::string> AnalyticsOf(const std::string& prefs) {
+  std::vector<std::string> events;
+  std::ifstream in(prefs + "/analytics.jsonl");
+  for (std::string line; std::getline(in, line);) {
+    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(line, nullptr, false);
+    if (json.is_discarded()) {
+      events.push_back("unreadable: " + line);
+    } else if (json.contains("userProperty")) {
+      events.push_back(json["userProperty"].get<std::string>() + " " + json["value"].get<std::string>());
+    } else if (json["event"] != "ad_impression_ironsource") {
+      std::string event = json["event"].get<std::string>();
+      for (const auto& [name, value] : json["parameters"].items()) event += " " + name + "=" + value.get<std::string>();
+      events.push_back(event);
+    }
+  }
+  return events;
+}
+
+// What the interstitial client and the rewarded client send as they show one.
+std::vector<std::string> InterstitialShown(const std::string& at) {
+  return {"watch_video type=intertisial location=" + at, "monetize_show_interstitial_normal location=" + at,
+          "interstitial_show level=0 placement=" + at};
+}
+std::vector<std::string> RewardedShown(const std::string& at) {
+  return {"watch_video type=reward location=" + at, "monetize_show_video_reward location=" + at,
+          "rewarded_video_show level=0 placement=" + at};
+}
+
+std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// Play; at the first level-up (frame 830) ask for a reroll's video, and pick once it has
+// played; take the first offer of the second; at the loss (frame 1558) revive for a video;
+// once revived (frame 1752), pause and go home.
+std::string VideosAndHomeScript() {
+  const std::string script = TempPath("videos_and_home.input");
+  std::ofstream out(script);
+  out << "60 press Play\n835 press Reroll\n";
+  for (int frame = 1040; frame <= 1400; frame += 20) out << frame << " press Skill1\n";
+  out << "1570 press Revive\n1800 press Pause\n1810 press Home\n";
+  return script;
+}
+
+TEST(ExecutableTest, ServicesStartInOrderAndARunsAnalyticsFollowTheRemoteValuesOrTheirDefaults) {
+  support::LocalHttpServer uncapped("/config", support::LocalHttpServer::Answer(200, R"({"cappingtimeinter": 0})"));
+  support::LocalHttpServer capped("/config", support::LocalHttpServer::Answer(200, R"({"cappingtimeinter": 3600})"));
   support::LocalHttpServer garbage("/config", support::LocalHttpServer::Answer(200, "<html>"));
   std::string down;
   {
     support::LocalHttpServer gone("/config", support::LocalHttpServer::Answer(200, "{}"));
     down = gone.Url("/config");
   }
+  const std::vector<std::string> start = {"install_version 0.1.0", "days_playing 1", "level_reach 0"};
+  // Every video and interstitial the run asks for shows: the reroll's video, an interstitial
+  // after each pick, the revive's video, an interstitial on the way home.
+  const std::vector<std::string> everyShow =
+      Joined({start, RewardedShown("RollSkill"), InterstitialShown("ChoiceSkill"), InterstitialShown("ChoiceSkill"),
+              RewardedShown("Revive"), InterstitialShown("ReturnHome")});
+  // Each interstitial comes within the cap (15 s by default) of the close of a video.
+  const std::vector<std::string> videosOnly = Joined({start, RewardedShown("RollSkill"), RewardedShown("Revive")});
   const struct {
     const char* name;
     std::string source;
     const char* outcome;
+    std::vector<std::string> analytics;
   } cases[] = {
-      {"served", good.Url("/config"), "Remote data loaded and ready"},
-      {"garbage", garbage.Url("/config"), "Fetch failed for unknown reason"},
-      {"down", down, "Fetch failed for unknown reason"},
+      {"served without a cap", uncapped.Url("/config"), "Remote data loaded and ready", everyShow},
+      {"served with an hour's cap", capped.Url("/config"), "Remote data loaded and ready", videosOnly},
+      {"garbage: the defaults", garbage.Url("/config"), "Fetch failed for unknown reason", videosOnly},
+      {"down: the defaults", down, "Fetch failed for unknown reason", videosOnly},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string prefs = TempPath(std::string("prefs_") + c.name);
-    std::filesystem::remove_all(prefs);
-    settings::Settings(prefs).SetString("REMOTE_CONFIG_SOURCE", c.source);
-    const Outcome run = RunGame({"--headless", "--frames", "300", "--seed", "3", "--report", "--pref-dir", prefs});
+    const std::string prefs = PlayedBeforePrefs(c.name, c.source);
+    const Outcome run = RunGame({"--headless", "--frames", "2000", "--seed", "7", "--report", "--pref-dir", prefs,
+                                 "--script", VideosAndHomeScript()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(InOrder(run.output, {"Service UMPAdmob registered", "Service FirebaseService registered",
-                                   "Service CollapseBannerAdmob registered", "aaaaa ConsentInformation",
-                                   "UMP Request Ads", "Service AdmobAppOpenService registered",
-                                   "Firebase initialize : True", "Fetching data...", c.outcome}),
-              (std::vector<std::string>{"Service UMPAdmob registered", "Service FirebaseService registered",
-                                        "Service CollapseBannerAdmob registered", "aaaaa ConsentInformation",
-                                        "UMP Request Ads", "Service AdmobAppOpenService registered",
-                                        "Firebase initialize : True", "Fetching data...", c.outcome}))
-        << run.output;
+    const std::vector<std::string> order = {"Service UMPAdmob registered", "Service FirebaseService registered",
+                                            "Service CollapseBannerAdmob registered", "aaaaa ConsentInformation",
+                                            "UMP Request Ads", "Service AdmobAppOpenService registered",
+                                            "Firebase initialize : True", "Fetching data...", c.outcome};
+    EXPECT_EQ(InOrder(run.output, order), order) << run.output;
     EXPECT_FALSE(Mentions(run, c.source)) << "the source is a setting, not a log line";
-    std::ifstream analytics(prefs + "/analytics.jsonl");
-    const std::string lines((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(lines, R"({"userProperty":"install_version","value":"0.1.0"})"
-                     "\n"
-                     R"({"userProperty":"days_playing","value":"1"})"
-                     "\n"
-                     R"({"userProperty":"level_reach","value":"0"})"
-                     "\n");
+    const std::string lines = ReportLines(run);
+    ASSERT_EQ(FramesOf(lines, "revived").size(), 1u) << lines;
+    ASSERT_EQ(FramesOf(lines, "home").size(), 2u) << "the run went home at its end";
+    EXPECT_EQ(AnalyticsOf(prefs), c.analytics);
   }
 }
 

@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "Framework/CommonFeatures/WaittingBox.h"
 #include "Framework/Scripts/Common/DesignPattern/Singleton.h"
 #include "Framework/Scripts/Services/IAdsClient.h"
 #include "Framework/Scripts/Services/ISBanner.h"
 #include "Framework/Scripts/Services/ISInterstitial.h"
 #include "Framework/Scripts/Services/ISRewarded.h"
 #include "engine/core/RoutineRunner.h"
+#include "engine/scene/Ref.h"
 #include "engine/services/MediationAds.h"
 
 class AdsManager final : public Singleton<AdsManager>, public IAdsClient {
@@ -71,6 +73,7 @@ class AdsManager final : public Singleton<AdsManager>, public IAdsClient {
   std::unique_ptr<ISInterstitial> _interstitial;
   std::unique_ptr<ISRewarded> _rewarded;
   std::unique_ptr<ISBanner> _banner;
+  scene::Ref<WaittingBox> _waittingBox;
   core::RoutineId _reloadIntertisial;
   core::RoutineId _reloadBanner;
   std::shared_ptr<services::IMediationAds> _sdk;
