@@ -3,7 +3,8 @@
 // screen changes and the bottom banner. It decides whether an advertisement may show at all
 // (stored flags, remote switches, the time cap between interstitials), hands the request to
 // its mediation client, keeps app-open advertisements off the screen meanwhile, and answers
-// a rewarded request with a ShowResult. Before Init (consent not given yet, or never) there
+// a rewarded request with a ShowResult (its waiting box opens and closes within the request,
+// after any answer given at once). Before Init (consent not given yet, or never) there
 // are no clients: rewarded requests fail and the rest does nothing.
 #include <chrono>
 #include <functional>
