@@ -464,21 +464,23 @@ std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> 
   return all;
 }
 
-// Play; at the first level-up (frame 830) ask for a reroll's video, and pick once it has
-// played; take the first offer of the second; at the loss (frame 1558) revive for a video;
-// once revived (frame 1752), pause and go home.
+// Play and take the first offer of the first level-up (frame 830); at the second (frame 1124)
+// ask for a reroll's video and pick once it has played; at the loss (frame 1507) revive for a
+// video; once revived (frame 1702), pause and go home.
 std::string VideosAndHomeScript() {
   const std::string script = TempPath("videos_and_home.input");
   std::ofstream out(script);
-  out << "60 press Play\n835 press Reroll\n";
-  for (int frame = 1040; frame <= 1400; frame += 20) out << frame << " press Skill1\n";
-  out << "1570 press Revive\n1800 press Pause\n1810 press Home\n";
+  out << "60 press Play\n";
+  for (int frame = RUN_STARTED; frame <= 1120; frame += 20) out << frame << " press Skill1\n";
+  out << "1130 press Reroll\n";
+  for (int frame = 1320; frame <= 1500; frame += 20) out << frame << " press Skill1\n";
+  out << "1520 press Revive\n1750 press Pause\n1760 press Home\n";
   return script;
 }
 
 TEST(ExecutableTest, ServicesStartInOrderAndARunsAnalyticsFollowTheRemoteValuesOrTheirDefaults) {
   support::LocalHttpServer uncapped("/config", support::LocalHttpServer::Answer(200, R"({"cappingtimeinter": 0})"));
-  support::LocalHttpServer capped("/config", support::LocalHttpServer::Answer(200, R"({"cappingtimeinter": 3600})"));
+  support::LocalHttpServer hourCap("/config", support::LocalHttpServer::Answer(200, R"({"cappingtimeinter": 3600})"));
   support::LocalHttpServer garbage("/config", support::LocalHttpServer::Answer(200, "<html>"));
   std::string down;
   {
@@ -486,13 +488,15 @@ TEST(ExecutableTest, ServicesStartInOrderAndARunsAnalyticsFollowTheRemoteValuesO
     down = gone.Url("/config");
   }
   const std::vector<std::string> start = {"install_version 0.1.0", "days_playing 1", "level_reach 0"};
-  // Every video and interstitial the run asks for shows: the reroll's video, an interstitial
-  // after each pick, the revive's video, an interstitial on the way home.
+  // Without a cap every video and interstitial the run asks for shows: an interstitial after
+  // each pick, the reroll's video, the revive's video, an interstitial on the way home.
   const std::vector<std::string> everyShow =
-      Joined({start, RewardedShown("RollSkill"), InterstitialShown("ChoiceSkill"), InterstitialShown("ChoiceSkill"),
+      Joined({start, InterstitialShown("ChoiceSkill"), RewardedShown("RollSkill"), InterstitialShown("ChoiceSkill"),
               RewardedShown("Revive"), InterstitialShown("ReturnHome")});
-  // Each interstitial comes within the cap (15 s by default) of the close of a video.
-  const std::vector<std::string> videosOnly = Joined({start, RewardedShown("RollSkill"), RewardedShown("Revive")});
+  // Capped (for 15 s by default), only the first interstitial: each later one comes within the
+  // cap of the close of a video.
+  const std::vector<std::string> capped =
+      Joined({start, InterstitialShown("ChoiceSkill"), RewardedShown("RollSkill"), RewardedShown("Revive")});
   const struct {
     const char* name;
     std::string source;
@@ -500,13 +504,13 @@ TEST(ExecutableTest, ServicesStartInOrderAndARunsAnalyticsFollowTheRemoteValuesO
     std::vector<std::string> analytics;
   } cases[] = {
       {"served without a cap", uncapped.Url("/config"), "Remote data loaded and ready", everyShow},
-      {"served with an hour's cap", capped.Url("/config"), "Remote data loaded and ready", videosOnly},
-      {"garbage: the defaults", garbage.Url("/config"), "Fetch failed for unknown reason", videosOnly},
-      {"down: the defaults", down, "Fetch failed for unknown reason", videosOnly},
+      {"served with an hour's cap", hourCap.Url("/config"), "Remote data loaded and ready", capped},
+      {"garbage: the defaults", garbage.Url("/config"), "Fetch failed for unknown reason", capped},
+      {"down: the defaults", down, "Fetch failed for unknown reason", capped},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string prefs = PlayedBeforePrefs(c.name, c.source);
+    const std::string prefs = PlayedBeforePrefs(std::to_string(&c - cases), c.source);
     const Outcome run = RunGame({"--headless", "--frames", "2000", "--seed", "7", "--report", "--pref-dir", prefs,
                                  "--script", VideosAndHomeScript()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -517,8 +521,10 @@ TEST(ExecutableTest, ServicesStartInOrderAndARunsAnalyticsFollowTheRemoteValuesO
     EXPECT_EQ(InOrder(run.output, order), order) << run.output;
     EXPECT_FALSE(Mentions(run, c.source)) << "the source is a setting, not a log line";
     const std::string lines = ReportLines(run);
+    // If the run's frames move (new data), the script's presses must move with them.
+    ASSERT_EQ(FramesOf(lines, "pick").size(), 2u) << lines;
     ASSERT_EQ(FramesOf(lines, "revived").size(), 1u) << lines;
-    ASSERT_EQ(FramesOf(lines, "home").size(), 2u) << "the run went home at its end";
+    ASSERT_EQ(FramesOf(lines, "home").size(), 2u) << "the run went home at its end\n" << lines;
     EXPECT_EQ(AnalyticsOf(prefs), c.analytics);
   }
 }
