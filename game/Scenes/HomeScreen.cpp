@@ -1,5 +1,6 @@
 #include "Scenes/HomeScreen.h"
 
+#include "Framework/Scripts/Services/RewardButton.h"
 #include "Gameplay/Scripts/Interface/Home/StartManager.h"
 #include "Gameplay/Scripts/Interface/Home/UpgradeButton.h"
 #include "Gameplay/Scripts/Interface/Other/PopEffect.h"
@@ -30,6 +31,17 @@ void AddCoinBalance(scene::GameObject& root, StartManager& start) {
   Image(Rect(box.GetGameObject(), "CoinIcon", {0.0f, 0.5f}, {30.0f, 0.0f}, {44.0f, 44.0f}), "icon_coin");
   start.coinText = Label(Rect(box.GetGameObject(), "Coins", {0.5f, 0.5f}, {22.0f, 0.0f}, {110.0f, 50.0f}), "0", 30.0f,
                          GOLD, ui::TextAlign::Right);
+}
+
+// Across from the balance: a video offered for nothing in particular.
+void AddRewardButton(scene::GameObject& root) {
+  ui::Button& button = Button(root, "Reward", {0.0f, 1.0f}, {80.0f, -50.0f}, {120.0f, 60.0f}, "ui_button_green", "", {});
+  RewardButton& reward = button.GetGameObject().AddComponent<RewardButton>();
+  button.onClick.Subscribe([ref = scene::Ref<RewardButton>(reward)] {
+    if (ref) ref->SetAction();
+  });
+  Image(Rect(button.GetGameObject(), "VideoIcon", {0.5f, 0.5f}, {0.0f, 0.0f}, {44.0f, 44.0f}), "icon_video")
+      .raycastTarget = false;
 }
 
 void AddTitle(scene::GameObject& root) {
@@ -81,6 +93,7 @@ void BuildHomeScreen() {
   scene::GameObject& root = canvas.GetGameObject();
   StartManager& start = root.AddComponent<StartManager>();
   AddCoinBalance(root, start);
+  AddRewardButton(root);
   AddTitle(root);
   AddChapter(root, start);
   AddUpgrades(root);

@@ -8,10 +8,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/settings/Settings.h"
 #include "support/DisplayProcess.h"
@@ -414,48 +417,115 @@ std::vector<std::string> InOrder(const std::string& text, const std::vector<std:
   return found;
 }
 
-TEST(ExecutableTest, ServicesStartInOrderAndRemoteValuesComeFromTheSourceSetOrNotAtAll) {
-  support::LocalHttpServer good("/config", support::LocalHttpServer::Answer(200, R"({"cappingtimeinter": 30})"));
+// Stored settings of a player who has played before (so interstitials may show), with the
+// remote values' source set.
+std::string PlayedBeforePrefs(const std::string& name, const std::string& source) {
+  const std::string prefs = TempPath("prefs_" + name);
+  std::filesystem::remove_all(prefs);
+  settings::Settings stored(prefs);
+  stored.SetString("REMOTE_CONFIG_SOURCE", source);
+  stored.SetInt("IS_PLAYED", 1);
+  return prefs;
+}
+
+// The analytics lines of a run, each as its event (or user property) with its parameters'
+// values; impressions, which come when the advertisement service says, are left out.
+std::vector<std::string> AnalyticsOf(const std::string& prefs) {
+  std::vector<std::string> events;
+  std::ifstream in(prefs + "/analytics.jsonl");
+  for (std::string line; std::getline(in, line);) {
+    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(line, nullptr, false);
+    if (json.is_discarded()) {
+      events.push_back("unreadable: " + line);
+    } else if (json.contains("userProperty")) {
+      events.push_back(json["userProperty"].get<std::string>() + " " + json["value"].get<std::string>());
+    } else if (json["event"] != "ad_impression_ironsource") {
+      std::string event = json["event"].get<std::string>();
+      for (const auto& [name, value] : json["parameters"].items()) event += " " + name + "=" + value.get<std::string>();
+      events.push_back(event);
+    }
+  }
+  return events;
+}
+
+// What the interstitial client and the rewarded client send as they show one.
+std::vector<std::string> InterstitialShown(const std::string& at) {
+  return {"watch_video type=intertisial location=" + at, "monetize_show_interstitial_normal location=" + at,
+          "interstitial_show level=0 placement=" + at};
+}
+std::vector<std::string> RewardedShown(const std::string& at) {
+  return {"watch_video type=reward location=" + at, "monetize_show_video_reward location=" + at,
+          "rewarded_video_show level=0 placement=" + at};
+}
+
+std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// Play and take the first offer of the first level-up (frame 830); at the second (frame 1124)
+// ask for a reroll's video and pick once it has played; at the loss (frame 1507) revive for a
+// video; once revived (frame 1702), pause and go home.
+std::string VideosAndHomeScript() {
+  const std::string script = TempPath("videos_and_home.input");
+  std::ofstream out(script);
+  out << "60 press Play\n";
+  for (int frame = RUN_STARTED; frame <= 1120; frame += 20) out << frame << " press Skill1\n";
+  out << "1130 press Reroll\n";
+  for (int frame = 1320; frame <= 1500; frame += 20) out << frame << " press Skill1\n";
+  out << "1520 press Revive\n1750 press Pause\n1760 press Home\n";
+  return script;
+}
+
+TEST(ExecutableTest, ServicesStartInOrderAndARunsAnalyticsFollowTheRemoteValuesOrTheirDefaults) {
+  support::LocalHttpServer uncapped("/config", support::LocalHttpServer::Answer(200, R"({"cappingtimeinter": 0})"));
+  support::LocalHttpServer hourCap("/config", support::LocalHttpServer::Answer(200, R"({"cappingtimeinter": 3600})"));
   support::LocalHttpServer garbage("/config", support::LocalHttpServer::Answer(200, "<html>"));
   std::string down;
   {
     support::LocalHttpServer gone("/config", support::LocalHttpServer::Answer(200, "{}"));
     down = gone.Url("/config");
   }
+  const std::vector<std::string> start = {"install_version 0.1.0", "days_playing 1", "level_reach 0"};
+  // Without a cap every video and interstitial the run asks for shows: an interstitial after
+  // each pick, the reroll's video, the revive's video, an interstitial on the way home.
+  const std::vector<std::string> everyShow =
+      Joined({start, InterstitialShown("ChoiceSkill"), RewardedShown("RollSkill"), InterstitialShown("ChoiceSkill"),
+              RewardedShown("Revive"), InterstitialShown("ReturnHome")});
+  // Capped (for 15 s by default), only the first interstitial: each later one comes within the
+  // cap of the close of a video.
+  const std::vector<std::string> capped =
+      Joined({start, InterstitialShown("ChoiceSkill"), RewardedShown("RollSkill"), RewardedShown("Revive")});
   const struct {
     const char* name;
     std::string source;
     const char* outcome;
+    std::vector<std::string> analytics;
   } cases[] = {
-      {"served", good.Url("/config"), "Remote data loaded and ready"},
-      {"garbage", garbage.Url("/config"), "Fetch failed for unknown reason"},
-      {"down", down, "Fetch failed for unknown reason"},
+      {"served without a cap", uncapped.Url("/config"), "Remote data loaded and ready", everyShow},
+      {"served with an hour's cap", hourCap.Url("/config"), "Remote data loaded and ready", capped},
+      {"garbage: the defaults", garbage.Url("/config"), "Fetch failed for unknown reason", capped},
+      {"down: the defaults", down, "Fetch failed for unknown reason", capped},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string prefs = TempPath(std::string("prefs_") + c.name);
-    std::filesystem::remove_all(prefs);
-    settings::Settings(prefs).SetString("REMOTE_CONFIG_SOURCE", c.source);
-    const Outcome run = RunGame({"--headless", "--frames", "300", "--seed", "3", "--report", "--pref-dir", prefs});
+    const std::string prefs = PlayedBeforePrefs(std::to_string(&c - cases), c.source);
+    const Outcome run = RunGame({"--headless", "--frames", "2000", "--seed", "7", "--report", "--pref-dir", prefs,
+                                 "--script", VideosAndHomeScript()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(InOrder(run.output, {"Service UMPAdmob registered", "Service FirebaseService registered",
-                                   "Service CollapseBannerAdmob registered", "aaaaa ConsentInformation",
-                                   "UMP Request Ads", "Service AdmobAppOpenService registered",
-                                   "Firebase initialize : True", "Fetching data...", c.outcome}),
-              (std::vector<std::string>{"Service UMPAdmob registered", "Service FirebaseService registered",
-                                        "Service CollapseBannerAdmob registered", "aaaaa ConsentInformation",
-                                        "UMP Request Ads", "Service AdmobAppOpenService registered",
-                                        "Firebase initialize : True", "Fetching data...", c.outcome}))
-        << run.output;
+    const std::vector<std::string> order = {"Service UMPAdmob registered", "Service FirebaseService registered",
+                                            "Service CollapseBannerAdmob registered", "aaaaa ConsentInformation",
+                                            "UMP Request Ads", "Service AdmobAppOpenService registered",
+                                            "Firebase initialize : True", "Fetching data...", c.outcome};
+    EXPECT_EQ(InOrder(run.output, order), order) << run.output;
     EXPECT_FALSE(Mentions(run, c.source)) << "the source is a setting, not a log line";
-    std::ifstream analytics(prefs + "/analytics.jsonl");
-    const std::string lines((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(lines, R"({"userProperty":"install_version","value":"0.1.0"})"
-                     "\n"
-                     R"({"userProperty":"days_playing","value":"1"})"
-                     "\n"
-                     R"({"userProperty":"level_reach","value":"0"})"
-                     "\n");
+    const std::string lines = ReportLines(run);
+    // If the run's frames move (new data), the script's presses must move with them.
+    ASSERT_EQ(FramesOf(lines, "pick").size(), 2u) << lines;
+    ASSERT_EQ(FramesOf(lines, "revived").size(), 1u) << lines;
+    ASSERT_EQ(FramesOf(lines, "home").size(), 2u) << "the run went home at its end\n" << lines;
+    EXPECT_EQ(AnalyticsOf(prefs), c.analytics);
   }
 }
 
