@@ -41,7 +41,8 @@ void AddBackground(const GameServices& services) {
 // the stored volumes.
 void AddMusic(const GameServices& services, const char* clip) {
   if (services.audio == nullptr) return;
-  scene::GameObject::Create("MusicManager").AddComponent<MusicManager>(*services.audio);
+  MusicManager& music = scene::GameObject::Create("MusicManager").AddComponent<MusicManager>(*services.audio);
+  music.musicSource->SetLoop(true);
   scene::GameObject::Create("PlayMusic").AddComponent<PlayMusic>().musicClip = services.audio->FindClip(clip);
 }
 
