@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -463,25 +464,37 @@ TEST(ExecutableTest, ServicesStartInOrderAndRemoteValuesComeFromTheSourceSetOrNo
 }
 
 // From start-up through the loading screen and the home screen to a run's end, whatever the
-// web clock's server does: absent, too slow to wait for, or answering garbage. What the player
-// did is stored (an upgrade bought, the consent answered, how far the lost run got), nothing
-// else of theirs is lost.
-TEST(ExecutableTest, AWholeGameFromStartUpKeepsTheStoredCoinsAndChapterWhateverTheWebClockDoes) {
+// network and the web clock's server do: no network at all (when the machine lets a process go
+// without one), the server gone, too slow to wait for, or answering garbage. What the player did
+// is stored (an upgrade bought, the consent answered, how far the lost run got), nothing else of
+// theirs is lost.
+TEST(ExecutableTest, AWholeGameFromStartUpKeepsTheStoredCoinsAndChapterWhateverTheNetworkDoes) {
   support::LocalHttpServer slow("/api/ip", support::LocalHttpServer::Answer(
                                                200, R"({"datetime":"2031-05-06T07:08:09.1+02:00"})",
                                                std::chrono::milliseconds(7000)));
   support::LocalHttpServer garbage("/api/ip", support::LocalHttpServer::Answer(200, "<html>no clock here</html>"));
-  std::string absent;
+  std::string gone;
   {
-    support::LocalHttpServer gone("/api/ip", support::LocalHttpServer::Answer(200, "{}"));
-    absent = gone.Url("/api/ip");
+    support::LocalHttpServer closed("/api/ip", support::LocalHttpServer::Answer(200, "{}"));
+    gone = closed.Url("/api/ip");
   }
+  // A network namespace of its own: no interface but a loopback that is down.
+  const std::vector<std::string> noNetwork = {"unshare", "-n"};
+  const bool canCutNetwork = support::RunProcess({"unshare", "-n", "true"}, {}, TempPath("unshare.txt")) == 0;
   const struct {
     const char* name;
     std::string clock;
-  } cases[] = {{"absent", absent}, {"slow", slow.Url("/api/ip")}, {"garbage", garbage.Url("/api/ip")}};
+    bool offline;
+  } cases[] = {{"offline", gone, true},
+               {"gone", gone, false},
+               {"slow", slow.Url("/api/ip"), false},
+               {"garbage", garbage.Url("/api/ip"), false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.offline && !canCutNetwork) {
+      std::cout << "no network namespace here (needs root): the offline case is not played\n";
+      continue;
+    }
     const std::string prefs = TempPath(std::string("prefs_") + c.name);
     std::filesystem::remove_all(prefs);
     {
@@ -489,16 +502,24 @@ TEST(ExecutableTest, AWholeGameFromStartUpKeepsTheStoredCoinsAndChapterWhateverT
       before.SetInt("Coin", 500);
       before.SetInt("Chapter", 1);
       before.SetString("WEB_CLOCK_URL", c.clock);
-      before.SetString("REMOTE_CONFIG_SOURCE", absent);
-      before.SetString("CONNECTIVITY_CHECK_URL", absent);
+      before.SetString("REMOTE_CONFIG_SOURCE", gone);
+      before.SetString("CONNECTIVITY_CHECK_URL", gone);
     }
-    const Outcome run = RunGame({"--headless", "--seed", "7", "--frames", "8000", "--report", "--pref-dir", prefs,
-                                 "--script", PlayAndPickScript(8000, "", {{50, "press UpgradeHp"}})});
+    std::vector<std::string> args = {HH_GAME_EXE, "--headless", "--seed", "7", "--frames", "8000", "--report",
+                                     "--pref-dir", prefs, "--script",
+                                     PlayAndPickScript(8000, "", {{50, "press UpgradeHp"}})};
+    if (c.offline) args.insert(args.begin(), noNetwork.begin(), noNetwork.end());
+    const std::string log = TempPath(std::string("output_") + c.name + ".txt");
+    const int exitCode = support::RunProcess(args, {}, log);
+    const Outcome run{exitCode, ReadText(log)};
     ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 3000);
     const std::string lines = ReportLines(run);
     EXPECT_NE(lines.find(R"("event":"home","coins":500,"chapter":1,)"), std::string::npos) << lines.substr(0, 400);
     EXPECT_NE(lines.find(R"("event":"gameData","seconds":1,)"), std::string::npos) << "the run started";
     ASSERT_TRUE(lines.ends_with("\"outcome\":\"lost\"}\n")) << lines.substr(lines.size() - std::min<std::size_t>(lines.size(), 300));
+    if (c.offline) {
+      EXPECT_TRUE(Mentions(run, "NoInternetBox")) << "the watchdog saw no network";
+    }
 
     const settings::Settings after(prefs);
     EXPECT_EQ(after.GetInt("Coin", -1), 300) << "500 less the upgrade's 200; a loss pays nothing";
