@@ -32,6 +32,8 @@ void StartManager::UpdateCoin() {
 }
 
 void StartManager::PlayButton() {
+  if (_loading) return;
+  _loading = true;
   if (loadingScene) {
     loadingScene->LoadScene(GAMEPLAY_SCENE);
   } else {

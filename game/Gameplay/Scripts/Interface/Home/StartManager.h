@@ -31,4 +31,7 @@ class StartManager final : public scene::Component {
  protected:
   void Awake() override { Instance = this; }
   void Start() override;
+
+ private:
+  bool _loading = false;
 };
