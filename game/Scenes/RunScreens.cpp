@@ -264,12 +264,13 @@ void AddCoinBurst(scene::GameObject& body, ui::RectTransform& counter) {
 
 void AddWinPanel(UiManager& manager) {
   scene::GameObject& panel = Panel("WinPanel", 20);
-  // The light turns behind the panel, the star blinks over it.
-  ui::RectTransform& light = Rect(panel, "WinLight", CENTRE, {0.0f, 60.0f}, {640.0f, 640.0f});
-  Image(light, "ui_light", float4(1.0f, 0.95f, 0.7f, 0.55f)).raycastTarget = false;
+  // Over the panel's banner, the light turns behind the star and the star blinks.
+  constexpr float2 STAR_AT{0.0f, 330.0f};
+  ui::RectTransform& light = Rect(panel, "WinLight", CENTRE, STAR_AT, {240.0f, 240.0f});
+  Image(light, "ui_light", float4(1.0f, 0.95f, 0.7f, 0.8f)).raycastTarget = false;
   ui::RectTransform& body = PanelBody(panel, "VICTORY!", {440.0f, 560.0f});
   scene::GameObject& b = body.GetGameObject();
-  ui::Image& star = Image(Rect(b, "WinStar", TOP, {0.0f, 10.0f}, {96.0f, 96.0f}), "icon_star");
+  ui::Image& star = Image(Rect(panel, "WinStar", CENTRE, STAR_AT, {88.0f, 88.0f}), "icon_star");
   star.raycastTarget = false;
   WinCanvasEffect& effect = panel.AddComponent<WinCanvasEffect>();
   effect.lightEffect = light.GetGameObject();
