@@ -443,11 +443,13 @@ TEST(ExecutableTest, ServicesStartInOrderAndRemoteValuesComeFromTheSourceSetOrNo
     const Outcome run = RunGame({"--headless", "--frames", "300", "--seed", "3", "--report", "--pref-dir", prefs});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(InOrder(run.output, {"Service UMPAdmob registered", "Service FirebaseService registered",
-                                   "Service CollapseBannerAdmob registered", "aaaaa ConsentInformation",
+                                   "Service CollapseBannerAdmob registered",
+                                   "Service services::AttributionStartup registered", "aaaaa ConsentInformation",
                                    "UMP Request Ads", "Service AdmobAppOpenService registered",
                                    "Firebase initialize : True", "Fetching data...", c.outcome}),
               (std::vector<std::string>{"Service UMPAdmob registered", "Service FirebaseService registered",
-                                        "Service CollapseBannerAdmob registered", "aaaaa ConsentInformation",
+                                        "Service CollapseBannerAdmob registered",
+                                        "Service services::AttributionStartup registered", "aaaaa ConsentInformation",
                                         "UMP Request Ads", "Service AdmobAppOpenService registered",
                                         "Firebase initialize : True", "Fetching data...", c.outcome}))
         << run.output;
