@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <iostream>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -47,11 +49,13 @@ bool Mentions(const Outcome& outcome, const std::string& text) { return outcome.
 
 constexpr int RUN_STARTED = 200;  // Play pressed once the home screen is up, the run loaded
 
-// A player who presses Play, then takes the first offer of every level-up (pressing where the
-// first offer shows every 20 frames until `frames`), and otherwise plays `moves`: a timeline
-// whose frames count from the start of the run.
-std::string PlayAndPickScript(int frames, const std::string& moves = "") {
-  std::vector<std::pair<long, std::string>> lines = {{60, "press Play"}};
+// A player who answers the first launch's consent box, presses Play, then takes the first offer
+// of every level-up (pressing where the first offer shows every 20 frames until `frames`), and
+// otherwise plays `moves`: a timeline whose frames count from the start of the run.
+std::string PlayAndPickScript(int frames, const std::string& moves = "",
+                              std::vector<std::pair<long, std::string>> atHome = {}) {
+  std::vector<std::pair<long, std::string>> lines = {{10, "press AgreeButton"}, {60, "press Play"}};
+  lines.insert(lines.end(), atHome.begin(), atHome.end());
   for (int frame = RUN_STARTED; frame < frames; frame += 20) lines.push_back({frame, "press Skill1"});
   std::ifstream in(moves);
   for (std::string line; moves.size() && std::getline(in, line);) {
@@ -515,7 +519,8 @@ TEST(ExecutableTest, ServicesStartInOrderAndARunsAnalyticsFollowTheRemoteValuesO
                                  "--script", VideosAndHomeScript()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<std::string> order = {"Service UMPAdmob registered", "Service FirebaseService registered",
-                                            "Service CollapseBannerAdmob registered", "aaaaa ConsentInformation",
+                                            "Service CollapseBannerAdmob registered",
+                                            "Service services::AttributionStartup registered", "aaaaa ConsentInformation",
                                             "UMP Request Ads", "Service AdmobAppOpenService registered",
                                             "Firebase initialize : True", "Fetching data...", c.outcome};
     EXPECT_EQ(InOrder(run.output, order), order) << run.output;
@@ -526,6 +531,75 @@ TEST(ExecutableTest, ServicesStartInOrderAndARunsAnalyticsFollowTheRemoteValuesO
     ASSERT_EQ(FramesOf(lines, "revived").size(), 1u) << lines;
     ASSERT_EQ(FramesOf(lines, "home").size(), 2u) << "the run went home at its end\n" << lines;
     EXPECT_EQ(AnalyticsOf(prefs), c.analytics);
+  }
+}
+
+// From start-up through the loading screen and the home screen to a run's end, whatever the
+// network and the web clock's server do: no network at all (when the machine lets a process go
+// without one), the server gone, too slow to wait for, or answering garbage. What the player did
+// is stored (an upgrade bought, the consent answered, how far the lost run got), nothing else of
+// theirs is lost.
+TEST(ExecutableTest, AWholeGameFromStartUpKeepsTheStoredCoinsAndChapterWhateverTheNetworkDoes) {
+  support::LocalHttpServer slow("/api/ip", support::LocalHttpServer::Answer(
+                                               200, R"({"datetime":"2031-05-06T07:08:09.1+02:00"})",
+                                               std::chrono::milliseconds(7000)));
+  support::LocalHttpServer garbage("/api/ip", support::LocalHttpServer::Answer(200, "<html>no clock here</html>"));
+  std::string gone;
+  {
+    support::LocalHttpServer closed("/api/ip", support::LocalHttpServer::Answer(200, "{}"));
+    gone = closed.Url("/api/ip");
+  }
+  // A network namespace of its own: no interface but a loopback that is down.
+  const std::vector<std::string> noNetwork = {"unshare", "-n"};
+  const bool canCutNetwork = support::RunProcess({"unshare", "-n", "true"}, {}, TempPath("unshare.txt")) == 0;
+  const struct {
+    const char* name;
+    std::string clock;
+    bool offline;
+  } cases[] = {{"offline", gone, true},
+               {"gone", gone, false},
+               {"slow", slow.Url("/api/ip"), false},
+               {"garbage", garbage.Url("/api/ip"), false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.offline && !canCutNetwork) {
+      std::cout << "no network namespace here (needs root): the offline case is not played\n";
+      continue;
+    }
+    const std::string prefs = TempPath(std::string("prefs_") + c.name);
+    std::filesystem::remove_all(prefs);
+    {
+      settings::Settings before(prefs);
+      before.SetInt("Coin", 500);
+      before.SetInt("Chapter", 1);
+      before.SetString("WEB_CLOCK_URL", c.clock);
+      before.SetString("REMOTE_CONFIG_SOURCE", gone);
+      before.SetString("CONNECTIVITY_CHECK_URL", gone);
+    }
+    std::vector<std::string> args = {HH_GAME_EXE, "--headless", "--seed", "7", "--frames", "8000", "--report",
+                                     "--pref-dir", prefs, "--script",
+                                     PlayAndPickScript(8000, "", {{50, "press UpgradeHp"}})};
+    if (c.offline) args.insert(args.begin(), noNetwork.begin(), noNetwork.end());
+    const std::string log = TempPath(std::string("output_") + c.name + ".txt");
+    const int exitCode = support::RunProcess(args, {}, log);
+    const Outcome run{exitCode, ReadText(log)};
+    ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 3000);
+    const std::string lines = ReportLines(run);
+    EXPECT_NE(lines.find(R"("event":"home","coins":500,"chapter":1,)"), std::string::npos) << lines.substr(0, 400);
+    EXPECT_NE(lines.find(R"("event":"gameData","seconds":1,)"), std::string::npos) << "the run started";
+    ASSERT_TRUE(lines.ends_with("\"outcome\":\"lost\"}\n")) << lines.substr(lines.size() - std::min<std::size_t>(lines.size(), 300));
+    if (c.offline) {
+      EXPECT_TRUE(Mentions(run, "NoInternetBox")) << "the watchdog saw no network";
+    }
+
+    const settings::Settings after(prefs);
+    EXPECT_EQ(after.GetInt("Coin", -1), 300) << "500 less the upgrade's 200; a loss pays nothing";
+    EXPECT_EQ(after.GetInt("BonusHp", -1), 100) << "one health upgrade";
+    EXPECT_EQ(after.GetInt("Chapter", -1), 1) << "a loss keeps the chapter";
+    EXPECT_GT(after.GetInt("PlayTime", 0), 0) << "how far the lost run got";
+    EXPECT_EQ(after.GetInt("GDPR_IRONSOURCE", 0), 1) << "the consent box was answered";
+    EXPECT_EQ(after.GetInt("TOTAL_DAYS_PLAYING", 0), 2) << "the first day counted once, by the device's clock";
+    EXPECT_EQ(after.GetString("WEB_CLOCK_URL"), c.clock);
   }
 }
 
