@@ -1,89 +1,293 @@
-// How the first chapter plays for a bot that only dodges: it steers away from the enemies near
-// it, weighted by closeness, and never fights back. The figure is how long it lasts.
-#include <cstdio>
-#include <memory>
+// How the first chapter plays for simple bots that go through the game's own screens: they tap
+// Play on the home screen and the offers of the level-up choice by name, as a script's `press`
+// lines do, steer with the gamepad stick and decline the revive. Each bot plays many seeds; each
+// run is this program again as a child, so the runs go side by side on every core.
+//
+//   still     never moves, takes the first offer
+//   first     walks a wide circle, takes the first offer
+//   priority  walks the circle, takes weapons first (then damage, armour, ...)
+//
+// The chapter's runs give the survival (at most STILL_CAP_SECONDS), win rates (a run not won
+// LAST_FIGHT_FRAMES after the clock stopped at 10:00 counts as lost to the last boss) and levels;
+// the still bot also stands in the sturdy scene (it cannot die there) to measure how far a
+// player who never moves is shoved, by the crowd alone and with the first boss's charge.
+//
+//   bench_balance [JOBS]    (default: as many runs at once as the machine has cores)
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "Framework/Scripts/Constants/ServiceSettings.h"
+#include "GameFlags.h"
 #include "GameSetup.h"
-#include "Gameplay/Scripts/Components/Aspects/PlayerAspect.h"
-#include "Gameplay/Scripts/Components/CountEnemyDead.h"
-#include "Gameplay/Scripts/Components/GameControlProperties.h"
-#include "Gameplay/Scripts/Systems/Base/GameControlSystem.h"
-#include "Gameplay/Scripts/Tags/EnemyTag.h"
+#include "Gameplay/Scripts/Interface/Manager/SkillManager.h"
+#include "Gameplay/Scripts/Interface/Manager/UiManager.h"
+#include "bench/support/Figures.h"
+#include "bench/support/QuietSpawn.h"
 #include "engine/core/Random.h"
-#include "engine/ecs/Query.h"
-#include "engine/ecs/SceneLoader.h"
-#include "engine/ecs/SystemRegistry.h"
-#include "engine/input/InputDevices.h"
-#include "engine/render/SpriteRegistry.h"
-#include "engine/render/TextureBank.h"
-#include "support/Figures.h"
+#include "engine/host/GameHost.h"
+#include "engine/input/InputTimeline.h"
+#include "engine/services/OutsideServices.h"
+#include "engine/settings/SharedSettings.h"
 
 namespace {
 
-constexpr float DT = 1.0f / 60.0f;
-constexpr int RUN_FRAMES = 60 * 60 * 10 + 60 * 30;
-constexpr float SEEING = 7.0f;
+constexpr int SEEDS = 20;
+constexpr int SHOVE_SEEDS = 3;
+// The still bot's chapter runs stop here alive: its figure is a survival at least this long, and
+// the whole bench stays within two minutes on eight cores.
+constexpr int STILL_CAP_SECONDS = 300;
+constexpr int SHOVE_SECONDS = 420;
+constexpr int CROWD_SECONDS = 355;  // the last second before the first boss's warning
+constexpr int LEVEL_AT = 600;
+// A run not won this long after the clock stopped at its end counts as not won: the last boss
+// outlasted the bot's weapons.
+constexpr int LAST_FIGHT_FRAMES = 60 * 170;
+constexpr std::int64_t FRAME_LIMIT = 60 * 60 * 14;  // a safety net: the fight's limit ends runs first
+// At the player's 4 u/s, a circle some 50 units across: wide enough to stay ahead of the crowd it
+// draws after it.
+constexpr float CIRCLE_PERIOD_S = 40.0f;
+constexpr std::string_view CHAPTER = "";  // the stored chapter's scene: chapter 0 on fresh settings
+constexpr std::string_view STURDY = "Scenes/Tests/Sturdy";
 
-float2 DodgeDirection(ecs::World& world, float3 player) {
-  float2 away(0.0f);
-  world.Query<EnemyTag, ecs::LocalTransform>().ForEach([&](EnemyTag&, ecs::LocalTransform& t) {
-    const float2 d = float2(player - t.position);
-    const float distanceSq = glm::dot(d, d);
-    if (distanceSq < SEEING * SEEING && distanceSq > 1e-6f) away += d / distanceSq;
-  });
-  // With nothing near, drift in a wide circle so the crowd never closes in from one side.
-  if (glm::dot(away, away) < 1e-6f) return math::SafeNormalize(float2(-player.y, player.x) + float2(1.0f, 0.0f));
-  return math::SafeNormalize(away);
+enum class Bot { Still, First, Priority };
+
+// Weapons first, the strongest volleys before the rest; heal last.
+constexpr SkillType PRIORITY[] = {SkillType::TomatoBomb,  SkillType::CornRocket, SkillType::BananaBoomerang,
+                                  SkillType::LeafKunai,   SkillType::ForceField, SkillType::KniveRotate,
+                                  SkillType::Fertilizer,  SkillType::Armor,      SkillType::BraveHeart,
+                                  SkillType::Shoe,        SkillType::Magnet,     SkillType::TravelNote,
+                                  SkillType::Heal};
+
+int Rank(SkillType type) {
+  const auto* at = std::find(std::begin(PRIORITY), std::end(PRIORITY), type);
+  return static_cast<int>(at - std::begin(PRIORITY));
 }
 
 struct Outcome {
-  float seconds = 0.0f;
-  int kills = 0;
+  bool won = false;
   bool lost = false;
+  int seconds = 0;       // the run clock at the end
+  int levelAt600 = 0;    // the level when the clock reached 600 s, else the last level
+  float shove = 0.0f;    // how far the player is from where it started when the clock reached SHOVE_SECONDS
+  float crowdShove = 0.0f;  // the same at CROWD_SECONDS, before any boss came
 };
 
-Outcome PlayOnce(std::uint64_t seed) {
-  core::Random::Shared().Seed(seed);
-  auto world = ecs::SystemRegistry::Instance().CreateWorld("Default World");
-  ecs::SceneLoader::LoadScene(*world, "Scenes/Chapter0");
-  Outcome outcome;
-  auto& control = world->GetExistingSystem<GameControlSystem>();
-  control.loseGame.Subscribe([&] { outcome.lost = true; });
-  control.gameData.Subscribe([&](int32_t seconds, int32_t kills) {
-    outcome.seconds = static_cast<float>(seconds);
-    outcome.kills = kills;
-  });
-  input::InputDevices& devices = input::InputDevices::Shared();
-  for (int frame = 0; frame < RUN_FRAMES && !outcome.lost; ++frame) {
-    devices.BeginFrame();
-    const float2 stick = DodgeDirection(*world, PlayerAspect::Find(*world).Position());
-    devices.SetGamepadStick(input::InputDevices::ON_SCREEN_GAMEPAD, input::GamepadStick::Left, stick);
-    world->Update(DT);
+// The offer this bot takes, 0 to 2.
+int Choose(Bot bot, const SkillManager& choice) {
+  if (bot != Bot::Priority) return 0;
+  int best = 0;
+  for (int i = 1; i < SkillRoll::OFFERS; ++i) {
+    const SkillButton* a = choice.skillButtons[static_cast<size_t>(i)].Get();
+    const SkillButton* b = choice.skillButtons[static_cast<size_t>(best)].Get();
+    if (a && b && Rank(a->skillType) < Rank(b->skillType)) best = i;
   }
-  world->Dispose();
+  return best;
+}
+
+bool Shown(const scene::Ref<scene::GameObject>& panel) { return panel && panel->ActiveSelf(); }
+
+// One run in this process, driven through the screens frame by frame.
+Outcome Play(Bot bot, std::uint64_t seed, std::string_view scene, int stopAt, const std::filesystem::path& prefDir) {
+  core::AppConfig config;
+  config.headless = true;
+  config.seed = seed;
+  config.frames = FRAME_LIMIT;
+  config.prefDir = prefDir.string();
+  config.threads = 1;
+  core::Random::Shared().Seed(seed);
+  settings::OpenShared(prefDir);
+  services::SetOutside(services::LocalServices(prefDir, ServiceSettings::RemoteConfigSource(), nullptr, nullptr));
+  host::GameHost gameHost(config, {HH_DATA_DIR, HH_FONT_FILE});
+  GameFlags flags;
+  flags.scene = std::string(scene);
+  RegisterGame(flags, {&gameHost.Audio(), &gameHost.Renderer()});
+
+  Outcome outcome;
+  bool reached600 = false;
+  std::optional<float3> start;
+  int walked = 0;  // frames of play, for the circle
+  int lastFight = 0;  // frames since the clock stopped at the run's end
+  gameHost.Script()->SetDriver([&](int, input::InputDevices& devices) {
+    UiManager* run = UiManager::instance.Get();
+    if (run == nullptr) {
+      devices.PressNamed("Play");  // taken once the home screen shows; a second tap is ignored
+      return;
+    }
+    outcome.seconds = run->gameTime;
+    if (!reached600) {
+      outcome.levelAt600 = run->experience.level;
+      reached600 = run->gameTime >= LEVEL_AT;
+    }
+    if (run->playerHealth) {
+      const float3 at = run->playerHealth->transform.localPosition;
+      if (!start && run->IsLoaded()) start = at;
+      if (start && run->gameTime <= SHOVE_SECONDS) outcome.shove = glm::length(at - *start);
+      if (start && run->gameTime <= CROWD_SECONDS) outcome.crowdShove = outcome.shove;
+    }
+    if (run->gameTime >= UiManager::RUN_LENGTH) ++lastFight;
+    if (run->gameTime >= stopAt || lastFight > LAST_FIGHT_FRAMES) {
+      gameHost.App().RequestQuit();
+      return;
+    }
+    if (Shown(run->winPanel) || Shown(run->losePanel)) {
+      outcome.won = Shown(run->winPanel);
+      outcome.lost = !outcome.won;
+      gameHost.App().RequestQuit();
+      return;
+    }
+    if (Shown(run->revivePanel)) {
+      devices.PressNamed("NoThanks");
+      return;
+    }
+    if (Shown(run->upgratePanel)) {
+      if (const SkillManager* choice = run->upgratePanel->GetComponent<SkillManager>()) {
+        devices.PressNamed("Skill" + std::to_string(Choose(bot, *choice) + 1));
+      }
+      return;
+    }
+    float2 stick(0.0f);
+    if (bot != Bot::Still) {
+      const float angle = 2.0f * 3.14159265f * static_cast<float>(walked++) / (CIRCLE_PERIOD_S * 60.0f);
+      stick = float2(std::cos(angle), std::sin(angle));
+    }
+    devices.SetGamepadStick(input::InputTimeline::SCRIPTED_GAMEPAD, input::GamepadStick::Left, stick);
+  });
+  gameHost.Run();
   return outcome;
+}
+
+struct Job {
+  std::string bot;
+  std::uint64_t seed;
+  std::string scene;
+  std::filesystem::path out;
+};
+
+pid_t Start(const std::string& self, const Job& job, const std::filesystem::path& folder) {
+  const std::vector<std::string> args = {self, "--play", job.bot, std::to_string(job.seed),
+                                         job.scene.empty() ? "-" : job.scene, job.out.string(), folder.string()};
+  return bench::SpawnQuiet(args);
+}
+
+Bot BotNamed(std::string_view name) {
+  if (name == "still") return Bot::Still;
+  if (name == "first") return Bot::First;
+  return Bot::Priority;
+}
+
+int PlayChild(char** argv) {
+  const std::string scene = argv[4] == std::string_view("-") ? "" : argv[4];
+  const std::filesystem::path prefDir = std::filesystem::path(argv[6]);
+  std::filesystem::create_directories(prefDir);
+  // The sturdy scene's player cannot die: its run stops once the shove is measured.
+  const Bot bot = BotNamed(argv[2]);
+  const int stopAt = !scene.empty() ? SHOVE_SECONDS + 1
+                     : bot == Bot::Still ? STILL_CAP_SECONDS
+                                         : std::numeric_limits<int>::max();
+  const Outcome o = Play(bot, std::stoull(argv[3]), scene, stopAt, prefDir);
+  std::ofstream(argv[5]) << o.won << ' ' << o.lost << ' ' << o.seconds << ' ' << o.levelAt600 << ' ' << o.shove << ' ' << o.crowdShove << '\n';
+  return 0;
 }
 
 }  // namespace
 
-int main() {
-  render::TextureBank textures;
-  render::SpriteRegistry sprites(textures);
-  sprites.LoadFolder(HH_DATA_DIR "/Sprites");
-  render::SpriteRegistry::SetMain(&sprites);
-  ecs::SceneLoader::SetDataFolder(HH_DATA_DIR);
-  RegisterGameWorld();
+int main(int argc, char** argv) {
+  if (argc == 7 && argv[1] == std::string_view("--play")) return PlayChild(argv);
+  // scripts/bench hands every benchmark the same flags: only a plain number is taken as JOBS.
+  const bool jobsGiven = argc > 1 && std::string_view(argv[1]).find_first_not_of("0123456789") == std::string_view::npos;
+  const int jobs = jobsGiven ? std::max(1, std::atoi(argv[1]))
+                             : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("bench_balance_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
 
-  constexpr int RUNS = 3;
-  float total = 0.0f;
-  float shortest = 1e9f;
-  for (int run = 0; run < RUNS; ++run) {
-    const Outcome o = PlayOnce(static_cast<std::uint64_t>(run + 1));
-    std::printf("run %d: %s at %.0f s, %d kills\n", run + 1, o.lost ? "lost" : "alive", static_cast<double>(o.seconds), o.kills);
-    total += o.seconds;
-    shortest = std::min(shortest, o.seconds);
+  std::vector<Job> queue;
+  for (const char* bot : {"still", "first", "priority"}) {
+    for (int seed = 1; seed <= SEEDS; ++seed) {
+      queue.push_back({bot, static_cast<std::uint64_t>(seed), std::string(CHAPTER),
+                       folder / (std::string(bot) + "_" + std::to_string(seed) + ".txt")});
+    }
   }
-  bench::PrintFigure("balance_dodger_survival_mean_s", total / RUNS, "s", 0);
-  bench::PrintFigure("balance_dodger_survival_min_s", shortest, "s", 0);
+  for (int seed = 1; seed <= SHOVE_SEEDS; ++seed) {
+    queue.push_back({"still", static_cast<std::uint64_t>(seed), std::string(STURDY),
+                     folder / ("shove_" + std::to_string(seed) + ".txt")});
+  }
+  // The longest runs first, so the last ones to finish are short.
+  std::stable_sort(queue.begin(), queue.end(), [](const Job& a, const Job& b) { return (a.bot != "still") > (b.bot != "still"); });
+
+  std::map<pid_t, size_t> running;
+  size_t next = 0;
+  bool failed = false;
+  while (next < queue.size() || !running.empty()) {
+    while (next < queue.size() && static_cast<int>(running.size()) < jobs) {
+      const Job& job = queue[next];
+      const pid_t pid = Start(argv[0], job, folder / ("prefs_" + std::to_string(next)));
+      if (pid < 0) {
+        failed = true;
+        break;
+      }
+      running[pid] = next++;
+    }
+    int status = 0;
+    const pid_t done = wait(&status);
+    if (done < 0) break;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failed = true;
+    running.erase(done);
+  }
+
+  std::map<std::string, std::vector<Outcome>> results;
+  for (const Job& job : queue) {
+    Outcome o;
+    std::ifstream in(job.out);
+    if (!(in >> o.won >> o.lost >> o.seconds >> o.levelAt600 >> o.shove >> o.crowdShove)) {
+      std::fprintf(stderr, "bench_balance: the %s run of seed %llu left no result\n", job.bot.c_str(),
+                   static_cast<unsigned long long>(job.seed));
+      failed = true;
+      continue;
+    }
+    results[job.scene.empty() ? job.bot : "shove"].push_back(o);
+  }
+  std::filesystem::remove_all(folder);
+  if (failed) return 1;
+
+  const auto values = [&](const std::string& name, auto field) {
+    std::vector<double> v;
+    for (const Outcome& o : results[name]) v.push_back(field(o));
+    return v;
+  };
+  const auto winRate = [&](const std::string& name) {
+    const std::vector<double> wins = values(name, [](const Outcome& o) { return o.won ? 1.0 : 0.0; });
+    double total = 0.0;
+    for (double w : wins) total += w;
+    return wins.empty() ? 0.0 : total / static_cast<double>(wins.size());
+  };
+  for (const auto& [name, outcomes] : results) {
+    std::printf("%-8s", name.c_str());
+    for (const Outcome& o : outcomes) std::printf(" %s%d", o.won ? "W" : (o.lost ? "L" : "-"), o.seconds);
+    std::printf("\n");
+  }
+  bench::PrintFigure("balance_still_survival_median_s",
+                     bench::Median(values("still", [](const Outcome& o) { return static_cast<double>(o.seconds); })), "s", 0);
+  bench::PrintFigure("balance_still_shove_420s_median_units",
+                     bench::Median(values("shove", [](const Outcome& o) { return static_cast<double>(o.shove); })), "units", 1);
+  bench::PrintFigure("balance_still_shove_before_bosses_median_units",
+                     bench::Median(values("shove", [](const Outcome& o) { return static_cast<double>(o.crowdShove); })), "units", 1);
+  bench::PrintFigure("balance_first_pick_win_rate", winRate("first"), "ratio");
+  bench::PrintFigure("balance_priority_win_rate", winRate("priority"), "ratio");
+  bench::PrintFigure("balance_priority_level_at_600s",
+                     bench::Median(values("priority", [](const Outcome& o) { return static_cast<double>(o.levelAt600); })),
+                     "level", 1);
   return 0;
 }

@@ -6,8 +6,6 @@
 // load that comes and goes on a shared machine falls on both alike; each figure is the median.
 //
 //   bench_run [GAME_PROGRAM]   (default: the game built beside it; another build to compare)
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,20 +19,21 @@
 #include <vector>
 
 #include "bench/support/Figures.h"
-
-extern char** environ;
+#include "bench/support/QuietSpawn.h"
 
 namespace {
 
 constexpr int RUN_FRAMES = 10 * 60 * 60;  // ten minutes at the fixed 60 frames a second
 constexpr double RUN_SECONDS = RUN_FRAMES / 60.0;
 constexpr int REPETITIONS = 5;
+constexpr int CONSENT_FRAME = 10;  // a fresh settings folder asks for consent first
 constexpr int PLAY_FRAME = 60;
 constexpr int FIRST_PICK_FRAME = 200;
 constexpr int PICK_PERIOD_FRAMES = 20;
 
 void WritePlayerScript(const std::filesystem::path& file) {
   std::ofstream out(file);
+  out << CONSENT_FRAME << " press AgreeButton\n";
   out << PLAY_FRAME << " press Play\n";
   for (int frame = FIRST_PICK_FRAME; frame < RUN_FRAMES; frame += PICK_PERIOD_FRAMES) out << frame << " press Skill1\n";
 }
@@ -46,18 +45,9 @@ double TimeRun(const std::string& program, int threads, const std::filesystem::p
                                          std::to_string(RUN_FRAMES), "--scene", "Scenes/Tests/Sturdy",
                                          "--threads", std::to_string(threads), "--pref-dir", prefDir.string(),
                                          "--script", script.string()};
-  std::vector<char*> argv;
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
   const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  const int failed = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&quiet);
-  if (failed != 0) return -1.0;
+  const pid_t pid = bench::SpawnQuiet(args);
+  if (pid < 0) return -1.0;
   int status = 0;
   waitpid(pid, &status, 0);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -49,7 +49,9 @@ void EventSystem::Process(const UiLayout& layout, std::span<const PointerEvent> 
   }
   if (navigation.move) Navigate(*navigation.move);
   if (navigation.submit) {
-    if (Selectable* selected = Reachable(_selected.Get())) selected->OnSubmit();
+    // A control hidden since it was selected takes no submit.
+    Selectable* selected = Reachable(_selected.Get());
+    if (selected && selected->IsActiveAndEnabled()) selected->OnSubmit();
   }
 }
 

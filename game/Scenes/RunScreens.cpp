@@ -29,6 +29,9 @@ constexpr const char* BOSS_SIGN = "Prefabs/Ui/BossWarningSign";
 constexpr float4 EXP_BLUE{0.35f, 0.75f, 1.0f, 1.0f};
 constexpr float4 HEALTH_RED{0.92f, 0.22f, 0.2f, 1.0f};
 constexpr int HUD_SLOTS = 6;
+constexpr float COUNTER_WIDTH = 248.0f;
+constexpr float4 SELECTED_CARD{1.0f, 0.72f, 0.45f, 1.0f};
+constexpr float COUNTER_ROW_Y = -118.0f;
 
 // Calls a handler of the scene's run manager while it lives.
 template <class F>
@@ -57,6 +60,16 @@ scene::GameObject& Panel(const std::string& name, int order) {
   return panel;
 }
 
+// An icon and a count, left-aligned so the count grows away from the icon.
+ui::Text& AddCounter(scene::GameObject& hud, const std::string& name, float2 anchor, float2 position,
+                     std::string_view icon, float4 colour) {
+  ui::RectTransform& box = Rect(hud, name, anchor, position, {COUNTER_WIDTH, 40.0f});
+  Image(Rect(box.GetGameObject(), name + "Icon", {0.0f, 0.5f}, {18.0f, 0.0f}, {34.0f, 34.0f}), icon);
+  const float textWidth = COUNTER_WIDTH - 44.0f;
+  return Label(Rect(box.GetGameObject(), name + "Text", {0.0f, 0.5f}, {44.0f + textWidth / 2.0f, 0.0f}, {textWidth, 40.0f}),
+               "0", 28.0f, colour, ui::TextAlign::Left);
+}
+
 void AddTopBar(scene::GameObject& hud, UiManager& manager) {
   ui::RectTransform& exp = Rect(hud, "ExpBar", TOP, {0.0f, -14.0f}, {540.0f, 28.0f});
   manager.expFill = Bar(exp, INK, EXP_BLUE, 4.0f);
@@ -68,15 +81,12 @@ void AddTopBar(scene::GameObject& hud, UiManager& manager) {
 
   manager.timeText = Label(Rect(hud, "Clock", TOP, {0.0f, -62.0f}, {200.0f, 56.0f}), "0:00", 46.0f);
 
-  ui::RectTransform& kills = Rect(hud, "Kills", TOP_LEFT, {150.0f, -52.0f}, {120.0f, 40.0f});
-  Image(Rect(kills.GetGameObject(), "SkullIcon", {0.0f, 0.5f}, {18.0f, 0.0f}, {34.0f, 34.0f}), "icon_skull");
-  manager.enemyDeadText = Label(Rect(kills.GetGameObject(), "KillsText", {0.0f, 0.5f}, {76.0f, 0.0f}, {80.0f, 40.0f}),
-                                "0", 28.0f, WHITE, ui::TextAlign::Left);
-
-  ui::RectTransform& coins = Rect(hud, "Coins", TOP_RIGHT, {-150.0f, -52.0f}, {120.0f, 40.0f});
-  Image(Rect(coins.GetGameObject(), "CoinIcon", {0.0f, 0.5f}, {18.0f, 0.0f}, {34.0f, 34.0f}), "icon_coin");
-  manager.coinText = Label(Rect(coins.GetGameObject(), "CoinsText", {0.0f, 0.5f}, {76.0f, 0.0f}, {80.0f, 40.0f}), "0",
-                           28.0f, GOLD, ui::TextAlign::Left);
+  // Kills and coins get a row of their own under the clock, each half as wide as the screen, so
+  // no count, however long, runs into the clock or the other count.
+  manager.enemyDeadText = AddCounter(hud, "Kills", TOP_LEFT, {COUNTER_WIDTH / 2.0f + 14.0f, COUNTER_ROW_Y},
+                                     "icon_skull", WHITE);
+  manager.coinText = AddCounter(hud, "Coins", TOP_RIGHT, {-COUNTER_WIDTH / 2.0f - 14.0f, COUNTER_ROW_Y},
+                                "icon_coin", GOLD);
 
   ui::Button& pause = Button(hud, "Pause", TOP_RIGHT, {-44.0f, -64.0f}, {64.0f, 64.0f}, "ui_button_blue", "",
                              OnManager(manager, [](UiManager& m) { m.PauseGameButton(); }));
@@ -101,7 +111,7 @@ std::vector<scene::Ref<ui::Image>> AddSkillSlots(scene::GameObject& hud, const s
 }
 
 void AddBossWarning(scene::GameObject& hud, UiManager& manager) {
-  ui::RectTransform& warning = Rect(hud, "BossWarning", TOP, {0.0f, -250.0f}, {120.0f, 120.0f});
+  ui::RectTransform& warning = Rect(hud, "BossWarning", TOP, {0.0f, -320.0f}, {120.0f, 120.0f});
   ui::Image& image = Image(warning, "ui_warning");
   image.raycastTarget = false;
   Label(Rect(warning.GetGameObject(), "BossWarningText", BOTTOM, {0.0f, -30.0f}, {400.0f, 50.0f}), "BOSS INCOMING!",
@@ -127,6 +137,8 @@ SkillButton& AddSkillCard(scene::GameObject& body, int index) {
   const std::string name = "Skill" + std::to_string(index + 1);
   ui::Button& click = Button(body, name, TOP, {0.0f, -190.0f - 178.0f * static_cast<float>(index)}, {480.0f, 166.0f},
                              "ui_card_active", "", {});
+  // The offer that A or Enter would take shows in a deeper shade.
+  click.colors.selected = SELECTED_CARD;
   scene::GameObject& card = click.GetGameObject();
   SkillButton& skill = card.AddComponent<SkillButton>();
   skill.skillBackGround = card.GetComponent<ui::Image>();
@@ -332,8 +344,8 @@ void BuildRunScreens(std::vector<std::string> chapterScenes, std::shared_ptr<con
   UiManager& manager = hud.AddComponent<UiManager>();
   manager.subSceneToLoad = std::move(chapterScenes);
   AddTopBar(hud, manager);
-  std::vector<scene::Ref<ui::Image>> activeSlots = AddSkillSlots(hud, "WeaponSlot", -122.0f);
-  std::vector<scene::Ref<ui::Image>> passiveSlots = AddSkillSlots(hud, "BoostSlot", -166.0f);
+  std::vector<scene::Ref<ui::Image>> activeSlots = AddSkillSlots(hud, "WeaponSlot", -166.0f);
+  std::vector<scene::Ref<ui::Image>> passiveSlots = AddSkillSlots(hud, "BoostSlot", -210.0f);
   AddBossWarning(hud, manager);
   AddHealthBar(manager);
   AddStick();

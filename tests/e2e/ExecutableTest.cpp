@@ -49,6 +49,14 @@ bool Mentions(const Outcome& outcome, const std::string& text) { return outcome.
 
 constexpr int RUN_STARTED = 200;  // Play pressed once the home screen is up, the run loaded
 
+// The shipped chapter's player health, as its scene file writes it.
+const std::string PLAYER_HEALTH = R"("maxHealth": 150)";
+
+std::string MutatedChapter(const std::string& name, const std::string& from, const std::string& to);
+
+// The chapter with a frail gardener, whom the first bursts wear down while it stands still.
+std::string FrailChapter(const std::string& name) { return MutatedChapter(name, PLAYER_HEALTH, R"("maxHealth": 30)"); }
+
 // A player who answers the first launch's consent box, presses Play, then takes the first offer
 // of every level-up (pressing where the first offer shows every 20 frames until `frames`), and
 // otherwise plays `moves`: a timeline whose frames count from the start of the run.
@@ -95,7 +103,7 @@ TEST(ExecutableTest, AReportedRunIsTheSameAtAnyThreadCountAndEndsInItsOutcome) {
     const std::string prefs = TempPath("prefs" + threads);
     std::filesystem::remove_all(prefs);
     return RunGame({"--headless", "--seed", "7", "--frames", "3000", "--report", "--threads", threads, "--pref-dir", prefs,
-                    "--script", PlayAndPickScript(3000)});
+                    "--scene", FrailChapter("frail_threads"), "--script", PlayAndPickScript(3000)});
   };
   const Outcome single = report("1");
   const Outcome many = report("8");
@@ -104,7 +112,7 @@ TEST(ExecutableTest, AReportedRunIsTheSameAtAnyThreadCountAndEndsInItsOutcome) {
   const std::string lines = ReportLines(single);
   EXPECT_EQ(lines, ReportLines(many));
   EXPECT_EQ(lines, ReportLines(report("8"))) << "a second run with the same seed";
-  // A player who never moves is worn down by the first bursts, turns the revive down by letting
+  // A frail player who never moves is worn down by the first bursts, turns the revive down by letting
   // its countdown run out, and the lose panel ends the run.
   EXPECT_NE(lines.find(R"("event":"home","coins":0,"chapter":0,"playTime":0)"), std::string::npos) << lines.substr(0, 400);
   EXPECT_NE(lines.find(R"("event":"gameData","seconds":1,"kills":0)"), std::string::npos) << lines.substr(0, 400);
@@ -187,19 +195,20 @@ TEST(ExecutableTest, EveryWeaponAtItsTopKillsEachBossWithinAMinuteOfItsArrivalAn
 TEST(ExecutableTest, ALossOffersARevivePlayedForAVideoThenTheNextLossEndsTheRunAndIsStored) {
   const std::string prefs = TempPath("prefs");
   std::filesystem::remove_all(prefs);
-  // The gardener stands still and takes the first offer of each level-up; the first loss comes
-  // at frame 1327, where the revive button is pressed; the video plays for three seconds.
+  // The frail gardener stands still and takes the first offer of each level-up; the first loss
+  // comes at frame 1612, and the revive button is pressed at 1638; the video plays for three
+  // seconds.
   const std::string moves = TempPath("revive.input");
-  std::ofstream(moves) << "1150 press Revive\n";
+  std::ofstream(moves) << "1438 press Revive\n";
   const Outcome run = RunGame({"--headless", "--seed", "7", "--frames", "6000", "--report", "--pref-dir", prefs,
-                               "--script", PlayAndPickScript(6000, moves)});
+                               "--scene", FrailChapter("frail_revive"), "--script", PlayAndPickScript(6000, moves)});
   ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
   const std::string lines = ReportLines(run);
   const std::vector<long> losses = FramesOf(lines, "loseGame");
   const std::vector<long> revives = FramesOf(lines, "revived");
   ASSERT_EQ(losses.size(), 2u) << lines.substr(lines.size() - std::min<std::size_t>(lines.size(), 600));
   ASSERT_EQ(revives.size(), 1u);
-  EXPECT_GE(revives[0] - 1350, 3 * 60) << "the reward comes when the video ends";
+  EXPECT_GE(revives[0] - 1638, 3 * 60) << "the reward comes when the video ends";
   EXPECT_LT(revives[0], losses[1]);
   EXPECT_EQ(FramesOf(lines, "panel").size(), FramesOf(lines, "levelUp").size() + 2) << "level-ups, one revive, one lose";
   EXPECT_TRUE(lines.ends_with("\"outcome\":\"lost\"}\n"));
@@ -281,17 +290,17 @@ TEST(ExecutableTest, ASceneOrTemplateThatFailsToLoadStopsTheStartNamingTheFileAn
        "no template Prefabs/Enemies/Turnip"},
       {MutatedChapter("long", "Prefabs/Enemies/Potato", "Prefabs/Enemies/" + std::string(5000, 'x')), "long.json",
        "no template Prefabs/Enemies/xxxx"},
-      {MutatedChapter("type", "\"maxHealth\": 100", "\"maxHealth\": \"100\""), "type.json",
+      {MutatedChapter("type", PLAYER_HEALTH, "\"maxHealth\": \"100\""), "type.json",
        "objects[0].PlayerAuthoring.maxHealth: expected a number"},
       {MutatedChapter("misspelt", "\"movementSpeed\"", "\"movementSped\""), "misspelt.json",
        "objects[0].PlayerAuthoring.movementSpeed: missing"},
       {MutatedChapter("stray", "\"xpGain\": 1", "\"xpGain\": 1, \"speed\": 3"), "stray.json",
        "objects[0].PlayerAuthoring.speed: unknown field"},
-      {MutatedChapter("dead", "\"maxHealth\": 100", "\"maxHealth\": 0"), "dead.json",
+      {MutatedChapter("dead", PLAYER_HEALTH, "\"maxHealth\": 0"), "dead.json",
        "objects[0].PlayerAuthoring.maxHealth: 0 is outside"},
-      {MutatedChapter("float", "\"maxHealth\": 100", "\"maxHealth\": 1e39"), "float.json",
+      {MutatedChapter("float", PLAYER_HEALTH, "\"maxHealth\": 1e39"), "float.json",
        "objects[0].PlayerAuthoring.maxHealth: 1e+39 is beyond float range"},
-      {MutatedChapter("double", "\"maxHealth\": 100", "\"maxHealth\": 1e999"), "double.json", "not valid JSON"},
+      {MutatedChapter("double", PLAYER_HEALTH, "\"maxHealth\": 1e999"), "double.json", "not valid JSON"},
       {MutatedChapter("deep", player, player + R"( "deep": )" + nested + ","), "deep.json", "nested deeper than"},
       {MutatedChapter("inactive", player, player + R"( "active": false,)"), "inactive.json",
        "objects[0]: the player object and its parents must be active"},
@@ -332,7 +341,7 @@ TEST(ExecutableTest, BadScriptsStopTheStartNamingTheLine) {
 }
 
 TEST(ExecutableTest, ASceneFileOutsideTheDataFolderIsPlayed) {
-  const std::string scene = MutatedChapter("copy", "\"maxHealth\": 100", "\"maxHealth\": 100000000");
+  const std::string scene = MutatedChapter("copy", PLAYER_HEALTH, "\"maxHealth\": 100000000");
   const Outcome run = RunGame({"--headless", "--seed", "7", "--frames", "320", "--report", "--scene", scene,
                                "--pref-dir", TempPath("prefs"), "--script", PlayAndPickScript(320)});
   EXPECT_EQ(run.exitCode, 0) << run.output;

@@ -127,6 +127,44 @@ TEST_F(RunFlowTest, AnEndPanelKeepsTimeStoppedAndNoLevelUpOpensOverIt) {
   EXPECT_EQ(core::Time::TimeScale(), 0.0f);
 }
 
+// A level-up and a loss in one frame, in either order the systems happen to run: no choice is
+// open over an end panel, and the level's choice comes once a revive lets the run go on.
+TEST_F(RunFlowTest, ALevelUpInTheFrameOfALossWaitsForTheRevive) {
+  for (const bool levelFirst : {true, false}) {
+    SCOPED_TRACE(levelFirst ? "level-up, then loss" : "loss, then level-up");
+    RunFlowTest::TearDown();
+    RunFlowTest::SetUp();
+    if (levelFirst) manager->UpdateExpBar(5.0f);
+    manager->LoseGame();
+    if (!levelFirst) manager->UpdateExpBar(5.0f);
+    EXPECT_TRUE(Shown(manager->revivePanel));
+    EXPECT_FALSE(Shown(manager->upgratePanel)) << "no choice while the revive is offered";
+
+    manager->Revive();
+    Seconds(services::TimedAdPresenter::VIDEO_SECONDS + 0.5f);
+    EXPECT_FALSE(Shown(manager->revivePanel));
+    if (!levelFirst) {
+      EXPECT_EQ(core::Time::TimeScale(), 1.0f);
+      manager->UpdateExpBar(0.0f);  // the next orb brings the waiting level
+    }
+    EXPECT_TRUE(Shown(manager->upgratePanel));
+    EXPECT_EQ(manager->experience.level, 2);
+    EXPECT_EQ(core::Time::TimeScale(), 0.0f) << "the choice holds the run";
+    manager->upgratePanel->SetActive(false);  // the pick
+    manager->PauseGame(false);
+    EXPECT_EQ(core::Time::TimeScale(), 1.0f);
+  }
+
+  // Won with a choice open: it closes and never comes back.
+  RunFlowTest::TearDown();
+  RunFlowTest::SetUp();
+  manager->UpdateExpBar(5.0f);
+  manager->WinGame();
+  EXPECT_FALSE(Shown(manager->upgratePanel));
+  manager->PauseGame(false);
+  EXPECT_EQ(core::Time::TimeScale(), 0.0f);
+}
+
 TEST_F(RunFlowTest, AWinStoresTheNextChapterAndShowsTheKillsOfRunControl) {
   ecs::World& world = ecs::DefaultWorld::Get();
   const ecs::Entity control = world.CreateEntity();

@@ -7,6 +7,9 @@
 #include "Scenes/RunScreens.h"
 #include "engine/ecs/DefaultWorld.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiLayout.h"
 #include "game/Services/ServicesFixture.h"
 
 namespace {
@@ -65,6 +68,24 @@ TEST_F(SkillChoiceScreenTest, ALevelUpShowsThreeWeaponsAndAPickGoesToTheHudAndLe
   EXPECT_EQ(first.skillStars[blinking]->color.a, 1.0f) << "hidden mid-blink, the star is left opaque";
   EXPECT_EQ(choice->roll->OwnedLevel(picked), picked == SkillType::KniveRotate ? 2 : 1);
   EXPECT_EQ(Shown(choice->activeSkillHolder[1]), picked != SkillType::KniveRotate) << "a new weapon's HUD slot";
+}
+
+// A gamepad's A (and Enter) submit to the highlighted control: the first offer from the start.
+TEST_F(SkillChoiceScreenTest, SubmitPicksTheFirstOfferAtOnceAndNothingOnceTheChoiceHasClosed) {
+  ui::EventSystem events;
+  const ui::UiLayout layout;
+  ui::NavigationInput submit;
+  submit.submit = true;
+  manager->UpdateExpBar(5.0f);
+  EXPECT_EQ(events.Selected(), Card(0).GetComponent<ui::Button>());
+  const SkillType first = Card(0).skillType;
+  events.Process(layout, {}, submit);
+  EXPECT_FALSE(manager->upgratePanel->ActiveSelf());
+  EXPECT_EQ(choice->roll->OwnedLevel(first), first == SkillType::KniveRotate ? 2 : 1);
+
+  // The hidden card stays selected; a press in play must not pick again.
+  events.Process(layout, {}, submit);
+  EXPECT_EQ(choice->roll->OwnedLevel(first), first == SkillType::KniveRotate ? 2 : 1);
 }
 
 TEST_F(SkillChoiceScreenTest, TheHealOfferFillsEveryButtonOnceAllIsCapped) {

@@ -236,14 +236,14 @@ TEST_F(WeaponPicksTest, EachStatPickChangesItsOneStatByItsRule) {
 }
 
 TEST_F(WeaponPicksTest, HealAddsAQuarterOfTheMaximumAndStopsThere) {
+  UnitProperties& unit = *Player().unit;
+  const float max = unit.maxHealth;
   const struct {
     float health;
     float expected;
-  } cases[] = {{10.0f, 35.0f}, {80.0f, 100.0f}, {100.0f, 100.0f}};
+  } cases[] = {{10.0f, 10.0f + max / 4.0f}, {max - 20.0f, max}, {max, max}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.health);
-    UnitProperties& unit = *Player().unit;
-    ASSERT_EQ(unit.maxHealth, 100.0f);
     unit.health = c.health;
     Control().Heal();
     EXPECT_EQ(unit.health, c.expected);

@@ -9,6 +9,7 @@
 #include "engine/ecs/DefaultWorld.h"
 #include "engine/input/InputDevices.h"
 #include "engine/tween/SceneTweens.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -30,6 +31,10 @@ void SkillManager::OnEnable() {
     tween::Scale(*panel, 1.0f, POP_IN_SECONDS).SetEase(tween::Ease::OutBack).SetTimeMode(tween::TimeMode::Real);
   }
   RollSkill();
+  // A gamepad's A and Enter pick the highlighted offer; the first is highlighted from the start.
+  if (SkillButton* first = skillButtons.front().Get()) {
+    if (ui::Button* button = first->GetComponent<ui::Button>()) button->Select();
+  }
 }
 
 void SkillManager::RollSkill() {

@@ -130,6 +130,7 @@ void UiManager::UpdateCoin(float amount) {
 
 void UiManager::WinGame() {
   _end = End::Won;
+  HoldChoice();
   Sound(&SoundManager::PlayWinSound);
   ShowPanel(winPanel, "Win");
   settings::Settings& stored = settings::Shared();
@@ -147,6 +148,7 @@ void UiManager::WinGame() {
 
 void UiManager::LoseGame() {
   core::Time::SetTimeScale(0.0f);
+  HoldChoice();
   if (isRevive) {
     EndInLoss();
     return;
@@ -182,8 +184,14 @@ void UiManager::Revive() {
     SetShown(revivePanel, false);
     _end = End::None;
     if (GameControlSystem* control = RunControl()) control->Revive();
-    core::Time::SetTimeScale(1.0f);
     revived.Invoke();
+    if (_choiceOnHold) {
+      // The level gained before the loss gets its choice now; the pick lets time run.
+      _choiceOnHold = false;
+      ShowPanel(upgratePanel, "LevelUp");
+    } else {
+      core::Time::SetTimeScale(1.0f);
+    }
   }});
 }
 
@@ -242,6 +250,12 @@ void UiManager::PauseGameButton() {
 void UiManager::PauseGame(bool isPause) {
   if (!isPause && (IsRunOver() || _leaving)) return;
   core::Time::SetTimeScale(isPause ? 0.0f : 1.0f);
+}
+
+void UiManager::HoldChoice() {
+  if (!upgratePanel || !upgratePanel->ActiveSelf()) return;
+  upgratePanel->SetActive(false);
+  _choiceOnHold = true;
 }
 
 void UiManager::ShowPanel(const scene::Ref<scene::GameObject>& panel, std::string_view name) {

@@ -7,7 +7,8 @@
 //
 // Time: a level-up, the pause, the revive offer, a loss and a win stop the game (time scale 0);
 // the revive countdown runs on real time and stands while the revive video plays. Once an end
-// panel is up nothing but a granted revive lets time run again.
+// panel is up nothing but a granted revive lets time run again (or reopens a level-up choice that
+// the loss closed).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -101,8 +102,12 @@ class UiManager final : public scene::Component {
   core::Routine RevivePanel();
   void ShowPanel(const scene::Ref<scene::GameObject>& panel, std::string_view name);
   void EndInLoss();
+  // A choice open when the run ends (a level-up in the frame of the loss) closes until a
+  // granted revive brings it back: nothing is picked while an end panel is up.
+  void HoldChoice();
 
   End _end = End::None;
   bool _leaving = false;
   bool _reviveVideoPlaying = false;
+  bool _choiceOnHold = false;
 };

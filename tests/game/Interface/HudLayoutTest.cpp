@@ -1,0 +1,89 @@
+// The HUD's counts as the game's font draws them on a 540x960 screen: long counts stay clear of
+// the clock and of each other.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Gameplay/Scripts/Interface/Manager/UiManager.h"
+#include "Scenes/RunScreens.h"
+#include "engine/ecs/DefaultWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TextureBank.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
+#include "game/Services/ServicesFixture.h"
+
+namespace {
+
+struct Box {
+  float2 min{1e9f};
+  float2 max{-1e9f};
+  bool Overlaps(const Box& other) const {
+    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+  }
+};
+
+class HudLayoutTest : public servicestest::ServicesTest {
+ protected:
+  void SetUp() override {
+    ServicesTest::SetUp();
+    BuildRunScreens({}, std::make_shared<const SkillDatas>(SkillDatas::Load(HH_DATA_DIR "/Skills/SkillDatas.json")));
+    Frames(1);
+    manager = UiManager::instance.Get();
+    ASSERT_TRUE(fonts.Get(28, 0, false)) << "the game's font must open";
+  }
+  void TearDown() override {
+    ecs::DefaultWorld::Destroy();
+    ServicesTest::TearDown();
+  }
+
+  // Where the glyphs of `text` land on the screen: the union of its letters' quads.
+  Box Drawn(ui::Text& text) {
+    const ui::RectTransform& rect = *text.GetComponent<ui::RectTransform>();
+    ui::GraphicContext context{rect.RectMin(), rect.RectMax(), 1.0f, glm::length(rect.LocalToScreen().y), &fonts, {}};
+    ui::UiMesh mesh;
+    mesh.SetTransform(rect.LocalToScreen());
+    text.BuildMesh(mesh, context);
+    Box box;
+    for (const SDL_Vertex& v : mesh.Vertices()) {
+      box.min = glm::min(box.min, float2(v.position.x, v.position.y));
+      box.max = glm::max(box.max, float2(v.position.x, v.position.y));
+    }
+    return box;
+  }
+
+  UiManager* manager = nullptr;
+  render::TextureBank textures;
+  render::FontLibrary fonts{HH_FONT_FILE, textures};
+  render::Camera camera;
+  ui::UiLayout layout;
+};
+
+TEST_F(HudLayoutTest, LongCountsStayClearOfTheClockAndOfEachOther) {
+  ASSERT_NE(manager, nullptr);
+  manager->timeText->text = "10:00";
+  manager->levelText->text = "99";
+  for (const char* count : {"99999", "1234567"}) {
+    SCOPED_TRACE(count);
+    manager->enemyDeadText->text = count;
+    manager->coinText->text = count;
+    layout.Run({540.0f, 960.0f}, camera);
+    const std::vector<std::pair<const char*, Box>> drawn = {{"clock", Drawn(*manager->timeText)},
+                                                            {"kills", Drawn(*manager->enemyDeadText)},
+                                                            {"coins", Drawn(*manager->coinText)},
+                                                            {"level", Drawn(*manager->levelText)}};
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      const Box& box = drawn[i].second;
+      ASSERT_LT(box.min.x, box.max.x) << drawn[i].first << " draws";
+      EXPECT_GE(box.min.x, 0.0f) << drawn[i].first;
+      EXPECT_LE(box.max.x, 540.0f) << drawn[i].first;
+      for (size_t j = i + 1; j < drawn.size(); ++j) {
+        EXPECT_FALSE(box.Overlaps(drawn[j].second)) << drawn[i].first << " runs into " << drawn[j].first;
+      }
+    }
+  }
+}
+
+}  // namespace
