@@ -477,17 +477,17 @@ std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> 
   return all;
 }
 
-// Play and take the first offer of the first level-up (frame 830); at the second (frame 1124)
-// ask for a reroll's video and pick once it has played; at the loss (frame 1507) revive for a
-// video; once revived (frame 1702), pause and go home.
+// Answer the consent box, play the frail chapter and take the first offer of the first level-up
+// (frame 847); at the second (frame 1202) ask for a reroll's video and pick once it has played; at
+// the loss (frame 1544) revive for a video; once revived (frame 1742), pause and go home.
 std::string VideosAndHomeScript() {
   const std::string script = TempPath("videos_and_home.input");
   std::ofstream out(script);
-  out << "60 press Play\n";
-  for (int frame = RUN_STARTED; frame <= 1120; frame += 20) out << frame << " press Skill1\n";
-  out << "1130 press Reroll\n";
-  for (int frame = 1320; frame <= 1500; frame += 20) out << frame << " press Skill1\n";
-  out << "1520 press Revive\n1750 press Pause\n1760 press Home\n";
+  out << "10 press AgreeButton\n60 press Play\n";
+  for (int frame = RUN_STARTED; frame <= 1200; frame += 20) out << frame << " press Skill1\n";
+  out << "1210 press Reroll\n";
+  for (int frame = 1400; frame <= 1540; frame += 20) out << frame << " press Skill1\n";
+  out << "1560 press Revive\n1790 press Pause\n1800 press Home\n";
   return script;
 }
 
@@ -524,8 +524,8 @@ TEST(ExecutableTest, ServicesStartInOrderAndARunsAnalyticsFollowTheRemoteValuesO
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string prefs = PlayedBeforePrefs(std::to_string(&c - cases), c.source);
-    const Outcome run = RunGame({"--headless", "--frames", "2000", "--seed", "7", "--report", "--pref-dir", prefs,
-                                 "--script", VideosAndHomeScript()});
+    const Outcome run = RunGame({"--headless", "--frames", "2200", "--seed", "7", "--report", "--pref-dir", prefs,
+                                 "--scene", FrailChapter("frail_services"), "--script", VideosAndHomeScript()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<std::string> order = {"Service UMPAdmob registered", "Service FirebaseService registered",
                                             "Service CollapseBannerAdmob registered",
