@@ -128,13 +128,16 @@ TEST_F(CoveringLoadingScreenTest, HoldsUntilConsentThenHidesAndComesBackToLoad) 
   GDPRBox* box = scene::FindObjectOfType<GDPRBox>();
   ASSERT_NE(box, nullptr);
   box->OnClikNoAgree();
-  Frames(40);
+  Frames(20);
+  EXPECT_FALSE(group.blocksRaycasts) << "a fading screen lets taps through, even if game time stops";
+  Frames(20);
   EXPECT_FALSE(screen.GetGameObject().ActiveSelf()) << "faded out in half a second, then hidden";
   EXPECT_FALSE(InGameplay());
 
   screen.LoadScene(1);
   EXPECT_TRUE(screen.GetGameObject().ActiveSelf());
   EXPECT_EQ(group.alpha, 1.0f);
+  EXPECT_TRUE(group.blocksRaycasts);
   EXPECT_LT(screen._fillValue, 0.1f);
   screen.FadeOut();  // too late: a loading screen stays up until the next scene replaces it
   const int frames = FramesToGameplay();

@@ -58,7 +58,10 @@ void LoadingManager::LoadScene(int buildIndex) {
   if (_loading) return;
   _loading = true;
   GetGameObject().SetActive(true);
-  if (auto* group = GetComponent<ui::CanvasGroup>()) group->alpha = 1.0f;
+  if (auto* group = GetComponent<ui::CanvasGroup>()) {
+    group->alpha = 1.0f;
+    group->blocksRaycasts = true;
+  }
   _fillValue = 0.0f;
   ShowFill();
   StartRoutine(LoadSceneAsync(buildIndex));
@@ -72,6 +75,8 @@ void LoadingManager::FadeOut(float delay) {
       ui::CanvasGroup* fading = self && !self->_loading ? self->GetComponent<ui::CanvasGroup>() : nullptr;
       if (fading == nullptr) return;
       fading->alpha = 1.0f;
+      // The fade runs on game time, which a level-up stops: a fading screen must not hold the taps.
+      fading->blocksRaycasts = false;
       ui::Fade(*fading, 0.0f, FADE_SECONDS).SetTimeMode(tween::TimeMode::Scaled).OnComplete([self] {
         if (self && !self->_loading) self->GetGameObject().SetActive(false);
       });
