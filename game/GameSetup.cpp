@@ -27,6 +27,7 @@ void RegisterGameWorld() {
   if (registered) return;
   registered = true;
   RegisterGameSortingLayers();
+  // First: the enemy, boss and weapon systems take the physics step when they are created.
   ecs::SystemRegistry::Instance().Add<physics::PhysicsStepSystem>();
   physics::RegisterPhysicsBakers();
   RegisterAnimation();

@@ -9,6 +9,7 @@
 #include "Gameplay/Scripts/Components/AnimationFBFProperties.h"
 #include "Gameplay/Scripts/Components/AnimationFBFSpriteHolder.h"
 #include "Gameplay/Scripts/Systems/Base/AnimationFBFSystem.h"
+#include "bench/support/Must.h"
 #include "engine/ecs/Query.h"
 #include "engine/ecs/World.h"
 #include "engine/render/SpriteRenderer.h"
@@ -39,9 +40,9 @@ void UpdateCrowd(benchmark::State& state) {
   const AnimationFBFSpriteHolder holder({Entry("Walk", 4), Entry("Dead", 3), Entry("Attack", 3), Entry("TDamage", 1)});
   for (int i = 0; i < CROWD; ++i) {
     const ecs::Entity e = world.CreateEntity();
-    world.AddComponent(e, AnimationFBFProperties{});
-    world.AddComponent(e, holder);
-    world.AddComponent(e, render::SpriteRenderer{});
+    bench::Must(world.AddComponent(e, AnimationFBFProperties{}));
+    bench::Must(world.AddComponent(e, holder));
+    bench::Must(world.AddComponent(e, render::SpriteRenderer{}));
   }
   auto animations = world.Query<AnimationFBFProperties>();
   int frame = 0;

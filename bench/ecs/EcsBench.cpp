@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/Must.h"
 #include "engine/ecs/CommandBufferSystem.h"
 #include "engine/ecs/Query.h"
 #include "engine/ecs/Transform.h"
@@ -36,8 +37,8 @@ void Iterate(benchmark::State& state) {
   ecs::World world("bench");
   for (int i = 0; i < ITERATE_COUNT; ++i) {
     const ecs::Entity e = world.CreateEntity();
-    world.AddComponent(e, Position{});
-    world.AddComponent(e, Velocity{});
+    bench::Must(world.AddComponent(e, Position{}));
+    bench::Must(world.AddComponent(e, Velocity{}));
   }
   auto query = world.Query<Position, Velocity>();
   for (auto _ : state) {
@@ -121,21 +122,21 @@ void CommandBufferCreateDestroy(benchmark::State& state) {
 void InstantiateWithChildren(benchmark::State& state) {
   ecs::World world("bench");
   const ecs::Entity root = world.CreateEntity();
-  world.AddComponent<ecs::Prefab>(root);
-  world.AddComponent(root, ecs::LocalTransform{});
-  world.AddComponent(root, Velocity{});
+  bench::Must(world.AddComponent<ecs::Prefab>(root));
+  bench::Must(world.AddComponent(root, ecs::LocalTransform{}));
+  bench::Must(world.AddComponent(root, Velocity{}));
   for (int c = 0; c < 2; ++c) {
     const ecs::Entity child = world.CreateEntity();
-    world.AddComponent<ecs::Prefab>(child);
-    world.AddComponent(child, ecs::LocalTransform::FromPosition(float3(static_cast<float>(c), 0, 0)));
-    world.AddComponent(child, Position{});
-    world.SetParent(child, root);
+    bench::Must(world.AddComponent<ecs::Prefab>(child));
+    bench::Must(world.AddComponent(child, ecs::LocalTransform::FromPosition(float3(static_cast<float>(c), 0, 0))));
+    bench::Must(world.AddComponent(child, Position{}));
+    bench::Must(world.SetParent(child, root));
   }
   auto copies = world.Query<ecs::LocalTransform, Velocity>();
   for (auto _ : state) {
     for (int i = 0; i < TEMPLATE_COUNT; ++i) benchmark::DoNotOptimize(world.Instantiate(root));
     state.PauseTiming();
-    for (const ecs::Entity e : copies.ToEntities()) world.DestroyEntity(e);
+    for (const ecs::Entity e : copies.ToEntities()) bench::Must(world.DestroyEntity(e));
     state.ResumeTiming();
   }
   state.counters["entities"] = TEMPLATE_COUNT * 3;  // each copy is a root and two children

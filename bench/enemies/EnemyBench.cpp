@@ -19,6 +19,7 @@
 #include "Gameplay/Scripts/Tags/EnemyBuffTag.h"
 #include "Gameplay/Scripts/Tags/EnemyTag.h"
 #include "bench/support/Figures.h"
+#include "bench/support/Must.h"
 #include "engine/ecs/Transform.h"
 #include "engine/ecs/World.h"
 #include "engine/physics/PhysicsMass.h"
@@ -41,45 +42,45 @@ struct EnemyRun {
   ecs::Entity shotTemplate;
 
   EnemyRun() {
-    world.AddSystem<EnemyBasicControlSystem>();
     world.AddSystem<physics::PhysicsStepSystem>();
+    world.AddSystem<EnemyBasicControlSystem>();
     world.AddSystem<EnemyStraightBulletSystem>();
 
     const ecs::Entity player = world.CreateEntity();
-    world.AddComponent(player, PlayerProperties{});
+    bench::Must(world.AddComponent(player, PlayerProperties{}));
     UnitProperties playerUnit;
     playerUnit.maxHealth = playerUnit.health = 1.0e9f;
-    world.AddComponent(player, playerUnit);
-    world.AddComponent(player, ecs::LocalTransform{});
+    bench::Must(world.AddComponent(player, playerUnit));
+    bench::Must(world.AddComponent(player, ecs::LocalTransform{}));
 
     shotTemplate = world.CreateEntity();
-    world.AddComponent(shotTemplate, ecs::Prefab{});
-    world.AddComponent(shotTemplate, ecs::LocalTransform{});
-    world.AddComponent(shotTemplate, EnemyStraightBulletProperties{});
+    bench::Must(world.AddComponent(shotTemplate, ecs::Prefab{}));
+    bench::Must(world.AddComponent(shotTemplate, ecs::LocalTransform{}));
+    bench::Must(world.AddComponent(shotTemplate, EnemyStraightBulletProperties{}));
 
     const ecs::Entity orb = world.CreateEntity();
-    world.AddComponent(orb, ecs::Prefab{});
-    world.AddComponent(orb, ecs::LocalTransform{});
+    bench::Must(world.AddComponent(orb, ecs::Prefab{}));
+    bench::Must(world.AddComponent(orb, ecs::LocalTransform{}));
     const ecs::Entity gameControl = world.CreateEntity();
     GameControlProperties properties;
     properties.expEntity = orb;
-    world.AddComponent(gameControl, properties);
-    world.AddComponent(gameControl, CountEnemyDead{});
-    world.AddComponent(gameControl, CountExpInMap{});
-    world.AddComponent(gameControl, ecs::LocalTransform{});
+    bench::Must(world.AddComponent(gameControl, properties));
+    bench::Must(world.AddComponent(gameControl, CountEnemyDead{}));
+    bench::Must(world.AddComponent(gameControl, CountExpInMap{}));
+    bench::Must(world.AddComponent(gameControl, ecs::LocalTransform{}));
   }
 
   void AddEnemies() {
     for (int i = 0; i < ENEMIES; ++i) {
       const ecs::Entity e = world.CreateEntity();
-      world.AddComponent(e, ecs::LocalTransform::FromPosition(OnDisc(i, 0.7f)));
-      world.AddComponent(e, physics::PhysicsVelocity{});
-      world.AddComponent(e, physics::PhysicsMass{});
-      world.AddComponent(e, AnimationFBFProperties{});
+      bench::Must(world.AddComponent(e, ecs::LocalTransform::FromPosition(OnDisc(i, 0.7f))));
+      bench::Must(world.AddComponent(e, physics::PhysicsVelocity{}));
+      bench::Must(world.AddComponent(e, physics::PhysicsMass{}));
+      bench::Must(world.AddComponent(e, AnimationFBFProperties{}));
       UnitProperties unit;
       unit.maxHealth = unit.health = 10.0f;
       unit.movementSpeed = 2.0f;
-      world.AddComponent(e, unit);
+      bench::Must(world.AddComponent(e, unit));
       EnemyBasicProperties enemy;
       enemy.enemyType = i % RANGED_EVERY == 0 ? BasicEnemyType::LavaMonster : BasicEnemyType::Potato;
       enemy.damage = 5.0f;
@@ -88,18 +89,18 @@ struct EnemyRun {
       enemy.bullet = shotTemplate;
       enemy.lifeTime = 3.0f;
       enemy.bulletSpeed = 5.0f;
-      world.AddComponent(e, enemy);
-      world.AddComponent(e, EnemyBuffTag{1});
-      world.AddComponent(e, EnemyTag{});
+      bench::Must(world.AddComponent(e, enemy));
+      bench::Must(world.AddComponent(e, EnemyBuffTag{1}));
+      bench::Must(world.AddComponent(e, EnemyTag{}));
     }
   }
 
   void AddShots() {
     for (int i = 0; i < SHOTS; ++i) {
       const ecs::Entity e = world.CreateEntity();
-      world.AddComponent(e, ecs::LocalTransform::FromPosition(OnDisc(i, 0.5f)));
+      bench::Must(world.AddComponent(e, ecs::LocalTransform::FromPosition(OnDisc(i, 0.5f))));
       // Long-lived so none expires while measured.
-      world.AddComponent(e, EnemyStraightBulletProperties{5.0f, 1.0e6f, 6.0f, float3(0.6f, 0.8f, 0.0f)});
+      bench::Must(world.AddComponent(e, EnemyStraightBulletProperties{5.0f, 1.0e6f, 6.0f, float3(0.6f, 0.8f, 0.0f)}));
     }
   }
 };

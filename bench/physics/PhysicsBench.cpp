@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/support/Must.h"
 #include "engine/ecs/Query.h"
 #include "engine/ecs/Transform.h"
 #include "engine/ecs/World.h"
@@ -60,20 +61,20 @@ struct Bridge {
   Bridge() {
     for (int i = 0; i < CROWD; ++i) {
       const ecs::Entity e = world.CreateEntity();
-      world.AddComponent(e, ecs::LocalTransform::FromPosition(float3(CrowdStart(i), 0.0f)));
-      world.AddComponent(e, physics::PhysicsCollider::Circle(CROWD_RADIUS,
-                                                             physics::ColliderResponse::CollideRaiseCollisionEvents));
-      world.AddComponent(e, physics::PhysicsBodyKind::Dynamic);
-      world.AddComponent(e, physics::PhysicsVelocity{});
-      world.AddComponent(e, physics::PhysicsMass{1.0f, float3(0.0f)});
+      bench::Must(world.AddComponent(e, ecs::LocalTransform::FromPosition(float3(CrowdStart(i), 0.0f))));
+      bench::Must(world.AddComponent(e, physics::PhysicsCollider::Circle(CROWD_RADIUS,
+                                                             physics::ColliderResponse::CollideRaiseCollisionEvents)));
+      bench::Must(world.AddComponent(e, physics::PhysicsBodyKind::Dynamic));
+      bench::Must(world.AddComponent(e, physics::PhysicsVelocity{}));
+      bench::Must(world.AddComponent(e, physics::PhysicsMass{1.0f, float3(0.0f)}));
       crowd.push_back(e);
     }
     for (int i = 0; i < TRIGGERS; ++i) {
       const ecs::Entity e = world.CreateEntity();
-      world.AddComponent(e, ecs::LocalTransform::FromPosition(float3(TriggerAt(i, 0), 0.0f)));
-      world.AddComponent(e, physics::PhysicsCollider::Circle(TRIGGER_RADIUS,
-                                                             physics::ColliderResponse::RaiseTriggerEvents));
-      world.AddComponent(e, physics::PhysicsBodyKind::Kinematic);
+      bench::Must(world.AddComponent(e, ecs::LocalTransform::FromPosition(float3(TriggerAt(i, 0), 0.0f))));
+      bench::Must(world.AddComponent(e, physics::PhysicsCollider::Circle(TRIGGER_RADIUS,
+                                                             physics::ColliderResponse::RaiseTriggerEvents)));
+      bench::Must(world.AddComponent(e, physics::PhysicsBodyKind::Kinematic));
       triggers.push_back(e);
     }
   }

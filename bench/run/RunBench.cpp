@@ -1,15 +1,19 @@
 // The whole ten-minute run, headless, with the sturdy test scene (a standing player nothing can
 // kill, the chapter's waves and bosses coming at it): the game program itself, started as a
-// player's machine would, timed from start to exit. One thread and all cores take turns, so a
+// player's machine would, timed from start to exit. A script presses Play on the home screen and
+// takes the first offer at every level-up, as a player would; without it the run never leaves
+// the home screen. One thread and all cores take turns, so a
 // load that comes and goes on a shared machine falls on both alike; each figure is the median.
 //
 //   bench_run [GAME_PROGRAM]   (default: the game built beside it; another build to compare)
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,12 +26,25 @@ namespace {
 constexpr int RUN_FRAMES = 10 * 60 * 60;  // ten minutes at the fixed 60 frames a second
 constexpr double RUN_SECONDS = RUN_FRAMES / 60.0;
 constexpr int REPETITIONS = 5;
+constexpr int CONSENT_FRAME = 10;  // a fresh settings folder asks for consent first
+constexpr int PLAY_FRAME = 60;
+constexpr int FIRST_PICK_FRAME = 200;
+constexpr int PICK_PERIOD_FRAMES = 20;
+
+void WritePlayerScript(const std::filesystem::path& file) {
+  std::ofstream out(file);
+  out << CONSENT_FRAME << " press AgreeButton\n";
+  out << PLAY_FRAME << " press Play\n";
+  for (int frame = FIRST_PICK_FRAME; frame < RUN_FRAMES; frame += PICK_PERIOD_FRAMES) out << frame << " press Skill1\n";
+}
 
 // Seconds the run took, or a negative number when the game failed.
-double TimeRun(const std::string& program, int threads, const std::filesystem::path& prefDir) {
+double TimeRun(const std::string& program, int threads, const std::filesystem::path& prefDir,
+               const std::filesystem::path& script) {
   const std::vector<std::string> args = {program, "--headless", "--seed", "7", "--frames",
                                          std::to_string(RUN_FRAMES), "--scene", "Scenes/Tests/Sturdy",
-                                         "--threads", std::to_string(threads), "--pref-dir", prefDir.string()};
+                                         "--threads", std::to_string(threads), "--pref-dir", prefDir.string(),
+                                         "--script", script.string()};
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = bench::SpawnQuiet(args);
   if (pid < 0) return -1.0;
@@ -42,13 +59,17 @@ double TimeRun(const std::string& program, int threads, const std::filesystem::p
 int main(int argc, char** argv) {
   const std::string program = argc > 1 ? argv[1] : HH_GAME_PROGRAM;
   const int allCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  const std::filesystem::path prefDir = std::filesystem::temp_directory_path() / "bench_run_prefs";
+  // Named by process, as other builds may time their runs on the same machine.
+  const std::string own = std::to_string(getpid());
+  const std::filesystem::path prefDir = std::filesystem::temp_directory_path() / ("bench_run_prefs_" + own);
+  const std::filesystem::path script = std::filesystem::temp_directory_path() / ("bench_run_" + own + ".input");
+  WritePlayerScript(script);
   std::vector<double> one;
   std::vector<double> all;
   for (int i = 0; i < REPETITIONS; ++i) {
     for (const auto& [threads, times] : {std::pair{1, &one}, std::pair{allCores, &all}}) {
       std::filesystem::remove_all(prefDir);
-      const double seconds = TimeRun(program, threads, prefDir);
+      const double seconds = TimeRun(program, threads, prefDir, script);
       if (seconds < 0.0) {
         std::fprintf(stderr, "bench_run: the game failed at --threads %d\n", threads);
         return 1;
@@ -58,6 +79,7 @@ int main(int argc, char** argv) {
     }
   }
   std::filesystem::remove_all(prefDir);
+  std::filesystem::remove(script);
   bench::PrintFigure("run_headless_x_real_time_1_thread", RUN_SECONDS / bench::Median(one), "x", 1);
   bench::PrintFigure("run_headless_x_real_time_all_cores", RUN_SECONDS / bench::Median(all), "x", 1);
   bench::PrintFigure("run_headless_all_cores_over_1_thread_time", bench::Median(all) / bench::Median(one), "x");

@@ -29,6 +29,7 @@
 #include "Gameplay/Scripts/Tags/Boss2Tag.h"
 #include "Gameplay/Scripts/Tags/EXPTag.h"
 #include "Gameplay/Scripts/Tags/EnemyTag.h"
+#include "bench/support/Must.h"
 #include "engine/ecs/ComposeTransforms.h"
 #include "engine/ecs/Query.h"
 #include "engine/ecs/SceneLoader.h"
@@ -136,7 +137,7 @@ class CrowdedRun {
       if (world->Exists(_orbs[i])) continue;
       _orbs[i] = world->Instantiate(_properties.expEntity);
       Place(_orbs[i], centre + OnRing(static_cast<int>(i), ORBS, 3.0f, 15.0f));
-      world->AddComponent(_orbs[i], EXPTag{1.0f});
+      bench::Must(world->AddComponent(_orbs[i], EXPTag{1.0f}));
       ++world->GetComponent<CountExpInMap>(_gameControl).expCount;
     }
     for (size_t i = 0; i < _shots.size(); ++i) {
@@ -144,7 +145,7 @@ class CrowdedRun {
       const float3 from = centre + OnRing(static_cast<int>(i), static_cast<int>(_shots.size()), 4.0f, 8.0f);
       _shots[i] = world->Instantiate(_shotTemplate);
       Place(_shots[i], from);
-      world->SetComponent(_shots[i], EnemyStraightBulletProperties{1.0f, 5.0f, 4.0f, glm::normalize(centre - from)});
+      bench::Must(world->SetComponent(_shots[i], EnemyStraightBulletProperties{1.0f, 5.0f, 4.0f, glm::normalize(centre - from)}));
     }
   }
 
@@ -195,7 +196,7 @@ class CrowdedRun {
   void SpawnBoss(ecs::Entity bossTemplate, float3 offset) {
     const ecs::Entity boss = world->Instantiate(bossTemplate);
     Place(boss, PlayerPosition() + offset);
-    world->AddComponent(boss, TBossTag{});
+    bench::Must(world->AddComponent(boss, TBossTag{}));
     MakeImmortal(boss);
   }
 

@@ -20,7 +20,7 @@ BakeContext::BakeContext(ecs::World& world, std::filesystem::path dataFolder)
 Entity BakeContext::CreateAdditionalEntity() {
   const Entity e = _world.CreateEntity();
   _made.push_back(e);
-  if (_bakingTemplate) _world.AddComponent<Prefab>(e);
+  if (_bakingTemplate) (void)_world.AddComponent<Prefab>(e);  // a new entity
   return e;
 }
 
@@ -36,9 +36,10 @@ Entity BakeContext::BakeObject(const core::DataReader& object) {
   transform.position = object.Float3("position", float3(0.0f));
   if (object.Has("rotation")) transform.rotation = object["rotation"].AsQuaternion();
   transform.scale = object.Float("scale", 1.0f);
-  _world.AddComponent(_current, transform);
-  _world.AddComponent<LocalToWorld>(_current);
-  if (!object.Bool("active", true)) _world.AddComponent<Disabled>(_current);
+  // A new entity that no baker has seen yet: these adds succeed.
+  (void)_world.AddComponent(_current, transform);
+  (void)_world.AddComponent<LocalToWorld>(_current);
+  if (!object.Bool("active", true)) (void)_world.AddComponent<Disabled>(_current);
 
   for (const std::string& key : object.Keys()) {
     if (IsObjectField(key)) continue;
@@ -49,7 +50,7 @@ Entity BakeContext::BakeObject(const core::DataReader& object) {
   if (object.Has("children")) {
     const Entity parent = _current;
     for (const core::DataReader& child : object["children"].Elements()) {
-      _world.SetParent(BakeObject(child), parent);
+      (void)_world.SetParent(BakeObject(child), parent);  // a new child of a live parent: no loop
     }
   }
 
@@ -89,7 +90,8 @@ Entity BakeContext::BakeTemplate(const std::string& path, const core::DataReader
 }
 
 void BakeContext::RollBack() {
-  for (auto it = _made.rbegin(); it != _made.rend(); ++it) _world.DestroyEntity(*it);
+  // Some went already, with a parent destroyed before them.
+  for (auto it = _made.rbegin(); it != _made.rend(); ++it) (void)_world.DestroyEntity(*it);
   _made.clear();
   _templates.clear();
 }

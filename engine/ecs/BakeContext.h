@@ -32,7 +32,7 @@ class BakeContext {
     if (!_world.AddComponent<T>(e, std::move(value))) {
       throw core::DataError(_objectPath + ": " + TypeName<T>() + " added twice");
     }
-    if (_bakingTemplate) _world.AddComponent<Prefab>(e);
+    if (_bakingTemplate) (void)_world.AddComponent<Prefab>(e);  // false when marked already
   }
 
   // The template entity of a path such as "Prefabs/Enemies/Potato" (the file

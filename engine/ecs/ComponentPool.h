@@ -1,6 +1,7 @@
 #pragma once
 // Sparse-set storage of one component type: `_dense` lists the entities that have it and
 // `_values` their values at the same positions; `_sparse[entity.index]` gives the position.
+// `_denseIndices` repeats the dense entities' indices alone, half the bytes for a walk to read.
 // Removal moves the last element into the hole, so iteration order follows only the sequence
 // of adds and removes. Empty tag types store no values. The base class is the function table
 // through which the world copies, remaps and removes components it knows only by id.
@@ -29,11 +30,12 @@ class PoolBase {
   struct SparseIndex {
     const uint32_t* positions = nullptr;
     size_t size = 0;
-    bool Has(Entity e) const { return e.index < size && positions[e.index] != NONE; }
+    bool Has(uint32_t index) const { return index < size && positions[index] != NONE; }
   };
   SparseIndex Present() const { return {_sparse.data(), _sparse.size()}; }
   uint32_t Size() const { return static_cast<uint32_t>(_dense.size()); }
   const std::vector<Entity>& Entities() const { return _dense; }
+  const uint32_t* Indices() const { return _denseIndices.data(); }  // of Entities(), position by position
   bool StoresEntities() const { return _hasEntityFields; }
 
   virtual void Remove(Entity e) = 0;                   // e must be present
@@ -50,6 +52,7 @@ class PoolBase {
     if (e.index >= _sparse.size()) _sparse.resize(e.index + 1 + e.index / 2, NONE);
     _sparse[e.index] = static_cast<uint32_t>(_dense.size());
     _dense.push_back(e);
+    _denseIndices.push_back(e.index);
   }
 
   // Returns the freed position; the caller moves its last value there.
@@ -57,20 +60,24 @@ class PoolBase {
     const uint32_t pos = _sparse[e.index];
     const Entity last = _dense.back();
     _dense[pos] = last;
+    _denseIndices[pos] = last.index;
     _sparse[last.index] = pos;
     _dense.pop_back();
+    _denseIndices.pop_back();
     _sparse[e.index] = NONE;
     return pos;
   }
 
   void ClearEntities() {
     _dense.clear();
+    _denseIndices.clear();
     _sparse.clear();
   }
 
  private:
   std::vector<uint32_t> _sparse;
   std::vector<Entity> _dense;
+  std::vector<uint32_t> _denseIndices;
   bool _hasEntityFields;
 };
 
@@ -89,6 +96,14 @@ class Pool final : public PoolBase {
       return tag;
     } else {
       return _values[Position(e)];
+    }
+  }
+  // The values, at the positions of Entities(); null for tags.
+  T* Values() {
+    if constexpr (IS_TAG) {
+      return nullptr;
+    } else {
+      return _values.data();
     }
   }
   // By position in Entities().

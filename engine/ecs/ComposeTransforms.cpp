@@ -44,7 +44,7 @@ void ComposeTransforms(World& world) {
   std::vector<Entity> missing;
   world.Query<LocalTransform>().Without<LocalToWorld>().IncludeDisabled().ForEach(
       [&missing](Entity e, LocalTransform&) { missing.push_back(e); });
-  for (const Entity e : missing) world.AddComponent<LocalToWorld>(e);
+  for (const Entity e : missing) (void)world.AddComponent<LocalToWorld>(e);  // found without one above
 
   std::vector<Entity> stack;
   world.Query<LocalToWorld>().IncludeDisabled().ForEach([&](Entity e, LocalToWorld& matrix) {

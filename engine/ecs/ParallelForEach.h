@@ -55,29 +55,27 @@ struct JobGrain {
 
 template <class... Ts, class F>
 void ParallelForEach(const Query<Ts...>& query, F&& fn, JobGrain grain = {}) {
+  if (JobGrain::Forced()) grain = *JobGrain::Forced();
+  // Below the grain the query's own walk runs the job, with no list of entities to build.
+  if (static_cast<int>(query.Count()) < grain.parallelFrom) {
+    query.ForEachIndexed([&fn](Entity e, uint32_t index, auto&... values) { fn(e, static_cast<int>(index), values...); });
+    return;
+  }
   const std::vector<Entity> entities = query.ToEntities();
   World& world = query.World();
   const std::tuple<Pool<std::remove_cvref_t<Ts>>*...> pools(&world.GetPool<std::remove_cvref_t<Ts>>()...);
   const int count = static_cast<int>(entities.size());
-  auto run = [&](const tbb::blocked_range<int>& range) {
+  int token = 0;
+  detail::HandOver(&token);
+  tbb::parallel_for(tbb::blocked_range<int>(0, count, static_cast<size_t>(grain.chunk)), [&](const tbb::blocked_range<int>& range) {
+    detail::TakeOver(&token);
     for (int i = range.begin(); i != range.end(); ++i) {
       const Entity e = entities[static_cast<size_t>(i)];
       std::apply([&](auto*... pool) { fn(e, i, static_cast<std::remove_reference_t<Ts>&>(pool->Get(e))...); }, pools);
     }
-  };
-  if (JobGrain::Forced()) grain = *JobGrain::Forced();
-  if (count < grain.parallelFrom) {
-    run(tbb::blocked_range<int>(0, count));
-  } else {
-    int token = 0;
     detail::HandOver(&token);
-    tbb::parallel_for(tbb::blocked_range<int>(0, count, static_cast<size_t>(grain.chunk)), [&](const tbb::blocked_range<int>& range) {
-      detail::TakeOver(&token);
-      run(range);
-      detail::HandOver(&token);
-    });
-    detail::TakeOver(&token);
-  }
+  });
+  detail::TakeOver(&token);
 }
 
 }  // namespace ecs

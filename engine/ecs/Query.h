@@ -13,6 +13,7 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/ecs/World.h"
@@ -72,14 +73,8 @@ class Query {
   template <class F>
   void ForEachIndexed(F&& fn) const {
     uint32_t index = 0;
-    WalkWithDriver([&](Entity e, const PoolBase* driver, uint32_t position) {
-      // The walked pool is read by position; the others through their sparse index.
-      std::apply(
-          [&](auto*... pools) {
-            fn(e, index,
-               static_cast<std::remove_reference_t<Ts>&>(pools == driver ? pools->GetAt(position) : pools->Get(e))...);
-          },
-          _pools);
+    WalkWithDriver([&](Entity e, uint32_t slot, size_t position, const auto& views, auto driver) {
+      ForEachValue(views, slot, position, driver, [&](auto&... values) { fn(e, index, values...); });
       ++index;
     });
   }
@@ -138,10 +133,70 @@ class Query {
 
   template <class F>
   void Walk(F&& visit) const {
-    WalkWithDriver([&visit](Entity e, const PoolBase*, uint32_t) { visit(e); });
+    WalkWithDriver([&visit](Entity e, uint32_t, size_t, const auto&, auto) { visit(e); });
   }
 
-  // visit(entity, walked pool or null, position in it).
+  // The pools a walk asks about, held on the stack.
+  class PoolList {
+   public:
+    void Add(const PoolBase* pool) {
+      if (_size == _present.size()) throw std::length_error("a query names more component types than it can test");
+      _present[_size++] = pool->Present();
+    }
+    bool IsEmpty() const { return _size == 0; }
+    bool AllContain(uint32_t index) const {
+      for (size_t i = 0; i < _size; ++i) {
+        if (!_present[i].Has(index)) return false;
+      }
+      return true;
+    }
+    bool NoneContain(uint32_t index) const {
+      for (size_t i = 0; i < _size; ++i) {
+        if (_present[i].Has(index)) return false;
+      }
+      return true;
+    }
+
+   private:
+    std::array<PoolBase::SparseIndex, 16> _present{};
+    size_t _size = 0;
+  };
+
+  // One pool of the query's own types as a walk reads it: raw arrays, fetched once per walk, so
+  // the loop keeps them in registers.
+  template <class T>
+  struct PoolView {
+    PoolBase::SparseIndex present;
+    T* values;
+    explicit PoolView(Pool<T>& pool) : present(pool.Present()), values(pool.Values()) {}
+    T& Of(uint32_t index) const { return At(present.positions[index]); }
+    T& At(size_t position) const {
+      if constexpr (Pool<T>::IS_TAG) {
+        (void)position;
+        static T tag{};
+        return tag;
+      } else {
+        return values[position];
+      }
+    }
+  };
+  using Views = std::tuple<PoolView<std::remove_cvref_t<Ts>>...>;
+  static constexpr size_t NOT_OWN = sizeof...(Ts);  // the walked pool is a With<> type's
+  template <size_t D>
+  using Driver = std::integral_constant<size_t, D>;
+
+  // fn(the values of Ts for e): the walked pool's by position, the others through their sparse index.
+  template <size_t D, class F>
+  static void ForEachValue(const Views& views, uint32_t slot, size_t position, Driver<D>, F&& fn) {
+    [&]<size_t... I>(std::index_sequence<I...>) {
+      fn(static_cast<std::remove_reference_t<Ts>&>(I == D ? std::get<I>(views).At(position)
+                                                          : std::get<I>(views).Of(slot))...);
+    }(std::index_sequence_for<Ts...>{});
+  }
+
+  // visit(entity, its index, position in the walked pool, Views, Driver<index among Ts of the walked pool>).
+  // The walked pool is the smallest required one; the checks of the query's own pools are spelt
+  // out at compile time, and only With<> and excluded pools are asked through a list.
   template <class F>
   void WalkWithDriver(F&& visit) const {
     if constexpr (sizeof...(Ts) == 0) {
@@ -158,53 +213,68 @@ class Query {
       if (pool == nullptr) return;
       if (pool->Size() < smallest->Size()) smallest = pool;
     }
-    PoolList required;
+    const Views views = std::apply([](auto*... pools) { return Views(PoolView(*pools)...); }, _pools);
+    PoolList others;  // the With<> types', the walked pool left out
     for (const uint32_t id : _requiredIds) {
       const PoolBase* pool = _world->FindPool(id);
-      if (pool != smallest) required.Add(pool);
+      if (pool != smallest && !IsOwnPool(pool)) others.Add(pool);
     }
     PoolList excluded;
     _excluded.ForEach([&](uint32_t id) {
       const PoolBase* pool = _world->FindPool(id);
       if (pool != nullptr && pool->Size() > 0) excluded.Add(pool);
     });
-    const std::vector<Entity>& entities = smallest->Entities();
-    for (size_t i = 0; i < entities.size(); ++i) {
-      const Entity e = entities[i];
-      if (required.AllContain(e) && excluded.NoneContain(e)) visit(e, smallest, static_cast<uint32_t>(i));
+    const size_t driver = DriverIndex(smallest);
+    const bool listed = !others.IsEmpty() || !excluded.IsEmpty();
+    [&]<size_t... D>(std::index_sequence<D...>) {
+      ((driver == D ? (listed ? WalkFrom<D, true>(*smallest, views, others, excluded, visit)
+                              : WalkFrom<D, false>(*smallest, views, others, excluded, visit))
+                    : void()),
+       ...);
+    }(std::make_index_sequence<sizeof...(Ts) + 1>{});
+  }
+
+  // LISTED: some With<> or excluded pool is asked too; most walks have none.
+  template <size_t D, bool LISTED, class F>
+  static void WalkFrom(const PoolBase& walked, const Views& shared, const PoolList& others, const PoolList& excluded,
+                       F& visit) {
+    const Views views = shared;  // a copy of its own, which nothing the visit writes can reach
+    // The checks read indices only; a visit that never looks at the entity costs no read of it.
+    const Entity* entities = walked.Entities().data();
+    const uint32_t* indices = walked.Indices();
+    const size_t count = walked.Entities().size();
+    for (size_t i = 0; i < count; ++i) {
+      const uint32_t index = indices[i];
+      const bool own = [&]<size_t... I>(std::index_sequence<I...>) {
+        return ((I == D || std::get<I>(views).present.Has(index)) && ...);
+      }(std::index_sequence_for<Ts...>{});
+      if (!own) continue;
+      if constexpr (LISTED) {
+        if (!others.AllContain(index) || !excluded.NoneContain(index)) continue;
+      }
+      visit(entities[i], index, i, views, Driver<D>{});
     }
   }
 
-  // The pools a walk asks about, held on the stack.
-  class PoolList {
-   public:
-    void Add(const PoolBase* pool) {
-      if (_size == _present.size()) throw std::length_error("a query names more component types than it can test");
-      _present[_size++] = pool->Present();
-    }
-    bool AllContain(Entity e) const {
-      for (size_t i = 0; i < _size; ++i) {
-        if (!_present[i].Has(e)) return false;
-      }
-      return true;
-    }
-    bool NoneContain(Entity e) const {
-      for (size_t i = 0; i < _size; ++i) {
-        if (_present[i].Has(e)) return false;
-      }
-      return true;
-    }
-
-   private:
-    std::array<PoolBase::SparseIndex, 16> _present{};
-    size_t _size = 0;
-  };
+  bool IsOwnPool(const PoolBase* pool) const {
+    return std::apply([pool](auto*... pools) { return ((static_cast<const PoolBase*>(pools) == pool) || ...); },
+                      _pools);
+  }
+  // The first of Ts whose pool is the walked one, or NOT_OWN.
+  size_t DriverIndex(const PoolBase* walked) const {
+    size_t index = NOT_OWN;
+    [&]<size_t... I>(std::index_sequence<I...>) {
+      ((index == NOT_OWN && static_cast<const PoolBase*>(std::get<I>(_pools)) == walked ? void(index = I) : void()),
+       ...);
+    }(std::index_sequence_for<Ts...>{});
+    return index;
+  }
 
   template <class F>
   void WalkAllEntities(F& visit) const {
     for (uint32_t i = 0; i < _world->SlotCount(); ++i) {
       const Entity e = _world->EntityAtSlot(i);
-      if (_world->Exists(e) && !_world->MaskOf(e).Intersects(_excluded)) visit(e, nullptr, 0u);
+      if (_world->Exists(e) && !_world->MaskOf(e).Intersects(_excluded)) visit(e, e.index, size_t{0}, Views{}, Driver<NOT_OWN>{});
     }
   }
 

@@ -76,15 +76,16 @@ void SceneLoader::ClearSceneChecks() { Checks().clear(); }
 Entity SceneLoader::LoadScene(World& world, const std::string& name) {
   Bake(world, ReadScene(SceneFile(name)));
   const Entity scene = world.CreateEntity();
-  world.AddComponent(scene, SceneState{name, true, false, ""});
+  (void)world.AddComponent(scene, SceneState{name, true, false, ""});  // a new entity
   return scene;
 }
 
 Entity SceneLoader::LoadSceneAsync(World& world, const std::string& name) {
   if (world.TryGetExistingSystem<SceneLoadingSystem>() == nullptr) world.AddSystem<SceneLoadingSystem>();
   const Entity scene = world.CreateEntity();
-  world.AddComponent(scene, SceneState{name, false, false, ""});
-  world.AddComponent(scene, PendingScene{std::async(std::launch::async, ReadScene, SceneFile(name)).share()});
+  // A new entity: both adds succeed.
+  (void)world.AddComponent(scene, SceneState{name, false, false, ""});
+  (void)world.AddComponent(scene, PendingScene{std::async(std::launch::async, ReadScene, SceneFile(name)).share()});
   return scene;
 }
 
@@ -109,7 +110,7 @@ void SceneLoadingSystem::OnUpdate() {
   const std::vector<Entity> scenes = World().Query<PendingScene>().ToEntities();
   for (const Entity scene : scenes) {
     const std::shared_future<core::DataReader> document = World().GetComponent<PendingScene>(scene).document;
-    World().RemoveComponent<PendingScene>(scene);
+    (void)World().RemoveComponent<PendingScene>(scene);  // there: queried above
     try {
       Bake(World(), document.get());
       World().GetComponent<SceneState>(scene).loaded = true;

@@ -67,11 +67,11 @@ void World::DestroyTree(Entity e) {
 void World::DetachFromParent(Entity child) {
   if (!_masks[child.index].Test(_parentId)) return;
   const Entity p = GetComponent<Parent>(child).value;
-  RemoveComponent<Parent>(child);
+  (void)RemoveComponent<Parent>(child);  // there: tested above
   Child* list = TryGetComponent<Child>(p);
   if (list == nullptr) return;
   std::erase(list->children, child);
-  if (list->children.empty()) RemoveComponent<Child>(p);
+  if (list->children.empty()) (void)RemoveComponent<Child>(p);  // there: found above
 }
 
 bool World::IsAncestorOrSelf(Entity ancestor, Entity e) {
@@ -85,7 +85,7 @@ bool World::IsAncestorOrSelf(Entity ancestor, Entity e) {
 }
 
 void World::AppendChild(Entity parent, Entity child) {
-  AddComponent<Child>(parent);
+  (void)AddComponent<Child>(parent);  // false when it has children already
   GetComponent<Child>(parent).children.push_back(child);
 }
 
@@ -94,7 +94,7 @@ bool World::SetParent(Entity child, Entity parent) {
   if (!parent.IsNull() && (!Exists(parent) || IsAncestorOrSelf(child, parent))) return false;
   DetachFromParent(child);
   if (parent.IsNull()) return true;
-  AddComponent<Parent>(child, Parent{parent});
+  (void)AddComponent<Parent>(child, Parent{parent});  // none: detached above
   AppendChild(parent, child);
   return true;
 }
@@ -157,7 +157,7 @@ Entity World::Instantiate(Entity prefab) {
     if (Exists(parent->value)) {
       AppendChild(parent->value, root);
     } else {
-      RemoveComponent<Parent>(root);
+      (void)RemoveComponent<Parent>(root);  // there: read above
     }
   }
   return root;
@@ -193,7 +193,14 @@ void World::AdoptSystem(std::unique_ptr<System> system, std::type_index type) {
   raw->_world = this;
   _systems.push_back(std::move(system));
   _systemsByType.emplace(type, raw);
-  raw->OnCreate();
+  try {
+    raw->OnCreate();
+  } catch (...) {
+    // A system that could not be made (its world lacks what it needs) is not left half made.
+    _systemsByType.erase(type);
+    _systems.pop_back();
+    throw;
+  }
   _orderDirty = true;
 }
 

@@ -53,21 +53,23 @@ class World {
     return e.index < _slots.size() && _slots[e.index].alive && _slots[e.index].version == e.version;
   }
   // Destroys e and, through their Child lists, all its descendants. False if e does not exist.
-  bool DestroyEntity(Entity e);
+  [[nodiscard]] bool DestroyEntity(Entity e);
   // Copies the template and its descendants (without Prefab) and points entity fields that
   // referred inside the group at the copies. Null if the template does not exist.
   Entity Instantiate(Entity prefab);
   // Makes child a child of parent (Null: no parent), keeping both Child lists up to date.
   // False when either is missing or the link would make a loop.
-  bool SetParent(Entity child, Entity parent);
+  [[nodiscard]] bool SetParent(Entity child, Entity parent);
   uint32_t EntityCount() const { return _liveCount; }
   // Slots in index order, live or not; for walks over every entity.
   uint32_t SlotCount() const { return static_cast<uint32_t>(_slots.size()); }
   Entity EntityAtSlot(uint32_t index) const { return Entity{index, _slots[index].version}; }
 
   // --- components
+  // The structural calls return false, changing nothing, when there was nothing to do: e is
+  // gone, already has the T to add, or lacks the T to set or remove.
   template <class T>
-  bool AddComponent(Entity e, T value = T{}) {
+  [[nodiscard]] bool AddComponent(Entity e, T value = T{}) {
     const uint32_t id = ComponentTypeId<T>();
     if (!Exists(e) || _masks[e.index].Test(id)) return false;
     GetPool<T>().Emplace(e, std::move(value));
@@ -75,17 +77,17 @@ class World {
     return true;
   }
   template <class T>
-  bool SetComponent(Entity e, T value) {
+  [[nodiscard]] bool SetComponent(Entity e, T value) {
     T* current = TryGetComponent<T>(e);
     if (current == nullptr) return false;
     *current = std::move(value);
     return true;
   }
   template <class T>
-  bool RemoveComponent(Entity e) {
+  [[nodiscard]] bool RemoveComponent(Entity e) {
     return RemoveComponent(e, ComponentTypeId<T>());
   }
-  bool RemoveComponent(Entity e, uint32_t typeId);
+  [[nodiscard]] bool RemoveComponent(Entity e, uint32_t typeId);
   template <class T>
   bool HasComponent(Entity e) const {
     return Exists(e) && _masks[e.index].Test(ComponentTypeId<T>());

@@ -260,19 +260,32 @@ void PhysicsWorld::WriteBack(ecs::World& world) {
   }
 }
 
+void PhysicsWorld::AddPair(b2Contact& contact, std::vector<PhysicsEvent>& triggers,
+                           std::vector<PhysicsEvent>& solids) const {
+  const uint32_t indexA = EntityIndexOf(contact.GetFixtureA());
+  const uint32_t indexB = EntityIndexOf(contact.GetFixtureB());
+  const Body& a = _bodies[indexA];
+  const Body& b = _bodies[indexB];
+  const PhysicsEvent event = indexA < indexB ? PhysicsEvent{a.entity, b.entity} : PhysicsEvent{b.entity, a.entity};
+  (a.collider.IsTrigger() || b.collider.IsTrigger() ? triggers : solids).push_back(event);
+}
+
 void PhysicsWorld::GatherEvents() {
   _triggerEvents.clear();
   _collisionEvents.clear();
-  for (b2Contact* contact : _touchingEventPairs) {
-    const uint32_t indexA = EntityIndexOf(contact->GetFixtureA());
-    const uint32_t indexB = EntityIndexOf(contact->GetFixtureB());
-    const Body& a = _bodies[indexA];
-    const Body& b = _bodies[indexB];
-    const PhysicsEvent event = indexA < indexB ? PhysicsEvent{a.entity, b.entity} : PhysicsEvent{b.entity, a.entity};
-    (a.collider.IsTrigger() || b.collider.IsTrigger() ? _triggerEvents : _collisionEvents).push_back(event);
-  }
+  for (b2Contact* contact : _touchingEventPairs) AddPair(*contact, _triggerEvents, _collisionEvents);
   SortPairs(_triggerEvents);
   SortPairs(_collisionEvents);
+}
+
+PhysicsWorld::TouchingPairs PhysicsWorld::AllTouchingPairs() const {
+  TouchingPairs pairs;
+  for (b2Contact* contact = _world->GetContactList(); contact != nullptr; contact = contact->GetNext()) {
+    if (contact->IsTouching()) AddPair(*contact, pairs.triggers, pairs.solids);
+  }
+  SortPairs(pairs.triggers);
+  SortPairs(pairs.solids);
+  return pairs;
 }
 
 // Fixtures whose bounds meet the circle's, tested exactly; the entity's filter decides first.
@@ -326,3 +339,11 @@ std::vector<ecs::Entity> PhysicsWorld::OverlapCircle(float2 centre, float radius
 }
 
 }  // namespace physics
+
+// Box2D times each step, and each island within it, for a step profile that nothing here reads:
+// two clock reads and more per island, a fifth of a headless run at a few hundred islands a step.
+// The library calls its timer through the dynamic linker, so these definitions take the place of
+// its own, and the profile reads zero. The simulation never looks at the clock.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }

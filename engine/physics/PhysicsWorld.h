@@ -52,6 +52,14 @@ class PhysicsWorld {
   // Pairs of solid colliders where either raises collision events.
   const std::vector<PhysicsEvent>& CollisionEvents() const { return _collisionEvents; }
 
+  // Every pair touching after the last step, whether it raises events or not, walked from the
+  // whole contact list: a check on the event lists, too slow for the frame.
+  struct TouchingPairs {
+    std::vector<PhysicsEvent> triggers;  // either side a trigger
+    std::vector<PhysicsEvent> solids;
+  };
+  TouchingPairs AllTouchingPairs() const;
+
   // Every entity whose collider (triggers included) the circle touches, as the bodies stood
   // after the last step, by entity index. Read-only: safe from jobs while no step runs.
   void OverlapCircle(float2 centre, float radius, const CollisionFilter& filter, std::vector<ecs::Entity>& hits) const;
@@ -89,6 +97,7 @@ class PhysicsWorld {
   bool PrepareBodies(ecs::World& world);
   void WriteBack(ecs::World& world);
   void GatherEvents();
+  void AddPair(b2Contact& contact, std::vector<PhysicsEvent>& triggers, std::vector<PhysicsEvent>& solids) const;
 
   std::vector<Body> _bodies;  // by entity index
   std::unique_ptr<Filter> _filter;

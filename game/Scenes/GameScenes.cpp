@@ -1,10 +1,14 @@
 #include "Scenes/GameScenes.h"
 
+#include "Framework/Scripts/Audio/MusicManager.h"
+#include "Framework/Scripts/Audio/PlayMusic.h"
+#include "Framework/Scripts/Common/GlobalTimeScript.h"
 #include "Gameplay/Scripts/Interface/Manager/DamageTextManager.h"
 #include "Gameplay/Scripts/Interface/Manager/SoundManager.h"
 #include "Gameplay/Scripts/Interface/Other/ParallaxBackground.h"
 #include "Scenes/HomeScreen.h"
 #include "Scenes/RunScreens.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ecs/DefaultWorld.h"
 #include "engine/ecs/SceneLoader.h"
 #include "engine/render/Camera.h"
@@ -33,6 +37,15 @@ void AddBackground(const GameServices& services) {
   tile.AddComponent<ParallaxBackground>(services.renderer ? &services.renderer->MainCamera() : nullptr);
 }
 
+// The scene's music through the kept music manager (the first scene's; a later copy goes), at
+// the stored volumes.
+void AddMusic(const GameServices& services, const char* clip) {
+  if (services.audio == nullptr) return;
+  MusicManager& music = scene::GameObject::Create("MusicManager").AddComponent<MusicManager>(*services.audio);
+  music.musicSource->SetLoop(true);
+  scene::GameObject::Create("PlayMusic").AddComponent<PlayMusic>().musicClip = services.audio->FindClip(clip);
+}
+
 // Four screen pixels to a sprite pixel: 15 world units from the top of the screen to the bottom.
 void SetUpCamera() { ecs::DefaultWorld::Get().Singleton<render::Camera>().orthographicSize = CAMERA_SIZE; }
 
@@ -45,11 +58,15 @@ void RegisterGameScenes(const std::string& chapterScene, GameServices services) 
   scene::SceneManager::Register(0, "Home", [services](scene::Scene&) {
     SetUpCamera();
     AddBackground(services);
+    AddMusic(services, "music_home");
+    // The web clock, kept for the application once the first home screen brings it.
+    scene::GameObject::Create("GlobalTimeScript").AddComponent<GlobalTimeScript>();
     BuildHomeScreen();
   });
   scene::SceneManager::Register(1, "Gameplay", [chapterScene, services, skills](scene::Scene&) {
     SetUpCamera();
     AddBackground(services);
+    AddMusic(services, "music_game");
     scene::GameObject::Create("SoundManager").AddComponent<SoundManager>(services.audio);
     scene::GameObject::Create("DamageTextManager").AddComponent<DamageTextManager>(services.renderer);
     BuildRunScreens(chapterScene.empty() ? CHAPTER_SCENES : std::vector<std::string>{chapterScene}, skills);

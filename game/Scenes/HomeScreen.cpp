@@ -1,9 +1,11 @@
 #include "Scenes/HomeScreen.h"
 
+#include "Framework/Scripts/Services/RewardButton.h"
+#include "Gameplay/Scripts/Interface/Effect/ScaleEffect.h"
 #include "Gameplay/Scripts/Interface/Home/StartManager.h"
 #include "Gameplay/Scripts/Interface/Home/UpgradeButton.h"
 #include "Gameplay/Scripts/Interface/Other/PopEffect.h"
-#include "Scenes/LoadingOverlay.h"
+#include "Scenes/LoadingScreen.h"
 #include "Scenes/UiBuild.h"
 
 namespace {
@@ -30,6 +32,17 @@ void AddCoinBalance(scene::GameObject& root, StartManager& start) {
   Image(Rect(box.GetGameObject(), "CoinIcon", {0.0f, 0.5f}, {30.0f, 0.0f}, {44.0f, 44.0f}), "icon_coin");
   start.coinText = Label(Rect(box.GetGameObject(), "Coins", {0.5f, 0.5f}, {22.0f, 0.0f}, {110.0f, 50.0f}), "0", 30.0f,
                          GOLD, ui::TextAlign::Right);
+}
+
+// Across from the balance: a video offered for nothing in particular.
+void AddRewardButton(scene::GameObject& root) {
+  ui::Button& button = Button(root, "Reward", {0.0f, 1.0f}, {80.0f, -50.0f}, {120.0f, 60.0f}, "ui_button_green", "", {});
+  RewardButton& reward = button.GetGameObject().AddComponent<RewardButton>();
+  button.onClick.Subscribe([ref = scene::Ref<RewardButton>(reward)] {
+    if (ref) ref->SetAction();
+  });
+  Image(Rect(button.GetGameObject(), "VideoIcon", {0.5f, 0.5f}, {0.0f, 0.0f}, {44.0f, 44.0f}), "icon_video")
+      .raycastTarget = false;
 }
 
 void AddTitle(scene::GameObject& root) {
@@ -81,12 +94,20 @@ void BuildHomeScreen() {
   scene::GameObject& root = canvas.GetGameObject();
   StartManager& start = root.AddComponent<StartManager>();
   AddCoinBalance(root, start);
+  AddRewardButton(root);
   AddTitle(root);
   AddChapter(root, start);
   AddUpgrades(root);
-  Button(root, "Play", BOTTOM, {0.0f, 88.0f}, {300.0f, 90.0f}, "ui_button_yellow", "PLAY", [ref = scene::Ref<StartManager>(start)] {
-    if (ref) ref->PlayButton();
-  }).GetGameObject().GetComponentInChildren<ui::Text>()->fontSize = 46.0f;
+  ui::Button& play = Button(root, "Play", BOTTOM, {0.0f, 88.0f}, {300.0f, 90.0f}, "ui_button_yellow", "PLAY",
+                            [ref = scene::Ref<StartManager>(start)] {
+                              if (ref) ref->PlayButton();
+                            });
+  ui::Text& caption = *play.GetGameObject().GetComponentInChildren<ui::Text>();
+  caption.fontSize = 46.0f;
+  // Play's caption breathes, so the eye finds it (the frame stays put: scaled, its slices part).
+  ScaleEffect& breath = caption.GetGameObject().AddComponent<ScaleEffect>();
+  breath.scaleTweenSettings = {float3(1.0f), float3(1.06f), 0.6f, tween::Ease::InOutSine, tween::ENDLESS,
+                               tween::LoopMode::Yoyo, 0.0f, tween::TimeMode::Real};
 
   ui::RectTransform& burst = Rect(root, "LevelUpEffect", CENTRE, {0.0f, -165.0f}, {200.0f, 200.0f});
   Image(burst, "levelup_0").raycastTarget = false;
@@ -94,7 +115,5 @@ void BuildHomeScreen() {
   burst.GetGameObject().SetActive(false);
   start.levelUpEffect = burst.GetGameObject();
 
-  const LoadingOverlay overlay = BuildLoadingOverlay();
-  start.loadingScene = overlay.group;
-  start.fillLoading = overlay.bar;
+  start.loadingScene = BuildLoadingScreen();
 }

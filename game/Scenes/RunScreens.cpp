@@ -2,9 +2,14 @@
 
 #include <array>
 
+#include "Gameplay/Scripts/Interface/Effect/CoinEffect.h"
+#include "Gameplay/Scripts/Interface/Effect/FloatingJoystick.h"
+#include "Gameplay/Scripts/Interface/Effect/PanelEffect.h"
+#include "Gameplay/Scripts/Interface/Effect/SignEffect.h"
+#include "Gameplay/Scripts/Interface/Effect/WinCanvasEffect.h"
 #include "Gameplay/Scripts/Interface/Manager/SkillManager.h"
 #include "Gameplay/Scripts/Interface/Manager/UiManager.h"
-#include "Scenes/LoadingOverlay.h"
+#include "Scenes/LoadingScreen.h"
 #include "Gameplay/Scripts/Interface/Other/Widgets.h"
 #include "Scenes/UiBuild.h"
 #include "engine/render/SceneSprite.h"
@@ -44,6 +49,9 @@ ui::RectTransform& PanelBody(scene::GameObject& panel, const std::string& title,
   Label(Fill(banner.GetGameObject(), "Title"), title, 40.0f, WHITE);
   return body;
 }
+
+// The panel's body pops in each time the panel is shown.
+void PopsIn(scene::GameObject& panel, ui::RectTransform& body) { panel.AddComponent<PanelEffect>().panel = body.GetGameObject(); }
 
 // A hidden full-screen panel on its own canvas, drawn at `order`.
 scene::GameObject& Panel(const std::string& name, int order) {
@@ -217,6 +225,7 @@ void AddLeaveButtons(ui::RectTransform& body, UiManager& manager, const std::str
 void AddPausePanel(UiManager& manager) {
   scene::GameObject& panel = Panel("PausePanel", 15);
   ui::RectTransform& body = PanelBody(panel, "PAUSED", {420.0f, 460.0f});
+  PopsIn(panel, body);
   PanelButton(body, "Resume", 250.0f, "ui_button_yellow", "RESUME",
               OnManager(manager, [](UiManager& m) { m.PauseGameButton(); }));
   AddLeaveButtons(body, manager, "RESTART");
@@ -227,6 +236,7 @@ void AddPausePanel(UiManager& manager) {
 void AddRevivePanel(UiManager& manager) {
   scene::GameObject& panel = Panel("RevivePanel", 20);
   ui::RectTransform& body = PanelBody(panel, "REVIVE?", {420.0f, 520.0f});
+  PopsIn(panel, body);
   Label(Rect(body.GetGameObject(), "ReviveHint", TOP, {0.0f, -110.0f}, {380.0f, 40.0f}), "Watch a video to fight on", 24.0f,
         INK).outline = false;
   manager.timeRevive = Label(Rect(body.GetGameObject(), "Countdown", CENTRE, {0.0f, 40.0f}, {200.0f, 120.0f}), "5", 110.0f,
@@ -243,6 +253,7 @@ void AddRevivePanel(UiManager& manager) {
 void AddLosePanel(UiManager& manager) {
   scene::GameObject& panel = Panel("LosePanel", 20);
   ui::RectTransform& body = PanelBody(panel, "DEFEATED", {420.0f, 420.0f});
+  PopsIn(panel, body);
   Label(Rect(body.GetGameObject(), "LoseHint", TOP, {0.0f, -120.0f}, {380.0f, 60.0f}), "The horde took the garden", 26.0f,
         INK).outline = false;
   AddLeaveButtons(body, manager, "RETRY");
@@ -250,30 +261,81 @@ void AddLosePanel(UiManager& manager) {
   manager.losePanel = panel;
 }
 
+// Coins burst from the panel's middle and fly to the coins won.
+void AddCoinBurst(scene::GameObject& body, ui::RectTransform& counter) {
+  constexpr int COINS = 8;
+  ui::RectTransform& burst = Rect(body, "CoinBurst", CENTRE, {0.0f, -110.0f}, {10.0f, 10.0f});
+  CoinEffect& effect = burst.GetGameObject().AddComponent<CoinEffect>();
+  effect.targetPos = counter;
+  for (int i = 0; i < COINS; ++i) {
+    ui::RectTransform& coin = Rect(body, "BurstCoin" + std::to_string(i), CENTRE, {0.0f, -110.0f}, {36.0f, 36.0f});
+    Image(coin, "icon_coin").raycastTarget = false;
+    effect.coins.push_back(coin);
+  }
+}
+
 void AddWinPanel(UiManager& manager) {
   scene::GameObject& panel = Panel("WinPanel", 20);
+  // Over the panel's banner, the light turns behind the star and the star blinks.
+  constexpr float2 STAR_AT{0.0f, 330.0f};
+  ui::RectTransform& light = Rect(panel, "WinLight", CENTRE, STAR_AT, {240.0f, 240.0f});
+  Image(light, "ui_light", float4(1.0f, 0.95f, 0.7f, 0.8f)).raycastTarget = false;
   ui::RectTransform& body = PanelBody(panel, "VICTORY!", {440.0f, 560.0f});
   scene::GameObject& b = body.GetGameObject();
+  ui::Image& star = Image(Rect(panel, "WinStar", CENTRE, STAR_AT, {88.0f, 88.0f}), "icon_star");
+  star.raycastTarget = false;
+  WinCanvasEffect& effect = panel.AddComponent<WinCanvasEffect>();
+  effect.lightEffect = light.GetGameObject();
+  effect.starEffect = star;
+  effect.panel = b;
   manager.chapterTextWin = Label(Rect(b, "WinChapter", TOP, {0.0f, -120.0f}, {380.0f, 50.0f}), "", 36.0f, WHITE);
   ui::Text& kills = Label(Rect(b, "WinKills", CENTRE, {0.0f, 60.0f}, {360.0f, 56.0f}), "", 40.0f, WHITE);
   InlineSprites(kills, {"icon_skull"});
   manager.enemyDeadTextWin = kills;
-  ui::Text& coins = Label(Rect(b, "WinCoins", CENTRE, {0.0f, -4.0f}, {360.0f, 56.0f}), "", 40.0f, GOLD);
+  ui::RectTransform& coinsRect = Rect(b, "WinCoins", CENTRE, {0.0f, -4.0f}, {360.0f, 56.0f});
+  ui::Text& coins = Label(coinsRect, "", 40.0f, GOLD);
   InlineSprites(coins, {"icon_coin"});
   manager.coinTextWin = coins;
+  AddCoinBurst(b, coinsRect);
   AddLeaveButtons(body, manager, "NEXT");
   panel.SetActive(false);
   manager.winPanel = panel;
 }
 
+render::SceneSprite& SignSprite(scene::GameObject& object, std::string_view name, float scale) {
+  auto& sign = object.AddComponent<render::SceneSprite>();
+  if (const render::SpriteRegistry* sprites = render::SpriteRegistry::Main()) sign.sprite.sprite = sprites->Get(name);
+  sign.sprite.layer = render::SortingLayers::Named("Effect");
+  object.transform.localScale = float3(scale);
+  return sign;
+}
+
+// The on-screen stick, under the HUD: it rests low in the middle and jumps under the finger
+// (or the held mouse) anywhere on the screen.
+void AddStick() {
+  constexpr float SIZE = 180.0f;
+  scene::GameObject& canvas = Canvas("StickCanvas", -1).GetGameObject();
+  ui::RectTransform& area = Fill(canvas, "StickArea");
+  ui::RectTransform& rest = Rect(area.GetGameObject(), "StickRest", CENTRE, {0.0f, -300.0f}, {SIZE, SIZE});
+  ui::RectTransform& base = Rect(area.GetGameObject(), "StickBase", CENTRE, {0.0f, -300.0f}, {SIZE, SIZE});
+  Image(base, "ui_stick_base", float4(1.0f, 1.0f, 1.0f, 0.6f)).raycastTarget = false;
+  ui::RectTransform& knob = Rect(base.GetGameObject(), "StickKnob", CENTRE, {0.0f, 0.0f}, {SIZE * 0.45f, SIZE * 0.45f});
+  Image(knob, "ui_stick_knob", float4(1.0f, 1.0f, 1.0f, 0.8f)).raycastTarget = false;
+  FloatingJoystick& stick = area.GetGameObject().AddComponent<FloatingJoystick>(&input::InputDevices::Shared());
+  stick.background = base;
+  stick.handle = knob;
+  stick.currentPos = rest;
+  stick.JoystickSize = float2(SIZE);
+}
+
 }  // namespace
 
 void RegisterRunScreenTemplates() {
+  // The spot where the boss comes, and the warning bobbing over it.
   scene::Resources::Register(BOSS_SIGN, [](scene::GameObject& root) {
-    auto& sign = root.AddComponent<render::SceneSprite>();
-    if (const render::SpriteRegistry* sprites = render::SpriteRegistry::Main()) sign.sprite.sprite = sprites->Get("ui_boss_sign");
-    sign.sprite.layer = render::SortingLayers::Named("Effect");
-    root.transform.localScale = float3(3.0f);
+    SignEffect& effect = root.AddComponent<SignEffect>();
+    effect.spawnPosSprite = SignSprite(root.CreateChild("Spot"), "ui_boss_sign", 3.0f);
+    effect.signSprite = SignSprite(root.CreateChild("Sign"), "ui_warning", 1.5f);
   });
 }
 
@@ -286,12 +348,11 @@ void BuildRunScreens(std::vector<std::string> chapterScenes, std::shared_ptr<con
   std::vector<scene::Ref<ui::Image>> passiveSlots = AddSkillSlots(hud, "BoostSlot", -210.0f);
   AddBossWarning(hud, manager);
   AddHealthBar(manager);
+  AddStick();
   AddSkillChoice(manager, std::move(skills), std::move(activeSlots), std::move(passiveSlots));
   AddPausePanel(manager);
   AddRevivePanel(manager);
   AddLosePanel(manager);
   AddWinPanel(manager);
-  const LoadingOverlay overlay = BuildLoadingOverlay();
-  manager.loadingScene = overlay.group;
-  manager.fillLoading = overlay.bar;
+  manager.loadingScene = BuildLoadingScreen();
 }

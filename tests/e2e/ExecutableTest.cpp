@@ -5,13 +5,18 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <iostream>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/settings/Settings.h"
 #include "support/DisplayProcess.h"
@@ -44,9 +49,6 @@ bool Mentions(const Outcome& outcome, const std::string& text) { return outcome.
 
 constexpr int RUN_STARTED = 200;  // Play pressed once the home screen is up, the run loaded
 
-// A player who presses Play, then takes the first offer of every level-up (pressing where the
-// first offer shows every 20 frames until `frames`), and otherwise plays `moves`: a timeline
-// whose frames count from the start of the run.
 // The shipped chapter's player health, as its scene file writes it.
 const std::string PLAYER_HEALTH = R"("maxHealth": 150)";
 
@@ -55,8 +57,13 @@ std::string MutatedChapter(const std::string& name, const std::string& from, con
 // The chapter with a frail gardener, whom the first bursts wear down while it stands still.
 std::string FrailChapter(const std::string& name) { return MutatedChapter(name, PLAYER_HEALTH, R"("maxHealth": 30)"); }
 
-std::string PlayAndPickScript(int frames, const std::string& moves = "") {
-  std::vector<std::pair<long, std::string>> lines = {{60, "press Play"}};
+// A player who answers the first launch's consent box, presses Play, then takes the first offer
+// of every level-up (pressing where the first offer shows every 20 frames until `frames`), and
+// otherwise plays `moves`: a timeline whose frames count from the start of the run.
+std::string PlayAndPickScript(int frames, const std::string& moves = "",
+                              std::vector<std::pair<long, std::string>> atHome = {}) {
+  std::vector<std::pair<long, std::string>> lines = {{10, "press AgreeButton"}, {60, "press Play"}};
+  lines.insert(lines.end(), atHome.begin(), atHome.end());
   for (int frame = RUN_STARTED; frame < frames; frame += 20) lines.push_back({frame, "press Skill1"});
   std::ifstream in(moves);
   for (std::string line; moves.size() && std::getline(in, line);) {
@@ -423,48 +430,185 @@ std::vector<std::string> InOrder(const std::string& text, const std::vector<std:
   return found;
 }
 
-TEST(ExecutableTest, ServicesStartInOrderAndRemoteValuesComeFromTheSourceSetOrNotAtAll) {
-  support::LocalHttpServer good("/config", support::LocalHttpServer::Answer(200, R"({"cappingtimeinter": 30})"));
+// Stored settings of a player who has played before (so interstitials may show), with the
+// remote values' source set.
+std::string PlayedBeforePrefs(const std::string& name, const std::string& source) {
+  const std::string prefs = TempPath("prefs_" + name);
+  std::filesystem::remove_all(prefs);
+  settings::Settings stored(prefs);
+  stored.SetString("REMOTE_CONFIG_SOURCE", source);
+  stored.SetInt("IS_PLAYED", 1);
+  return prefs;
+}
+
+// The analytics lines of a run, each as its event (or user property) with its parameters'
+// values; impressions, which come when the advertisement service says, are left out.
+std::vector<std::string> AnalyticsOf(const std::string& prefs) {
+  std::vector<std::string> events;
+  std::ifstream in(prefs + "/analytics.jsonl");
+  for (std::string line; std::getline(in, line);) {
+    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(line, nullptr, false);
+    if (json.is_discarded()) {
+      events.push_back("unreadable: " + line);
+    } else if (json.contains("userProperty")) {
+      events.push_back(json["userProperty"].get<std::string>() + " " + json["value"].get<std::string>());
+    } else if (json["event"] != "ad_impression_ironsource") {
+      std::string event = json["event"].get<std::string>();
+      for (const auto& [name, value] : json["parameters"].items()) event += " " + name + "=" + value.get<std::string>();
+      events.push_back(event);
+    }
+  }
+  return events;
+}
+
+// What the interstitial client and the rewarded client send as they show one.
+std::vector<std::string> InterstitialShown(const std::string& at) {
+  return {"watch_video type=intertisial location=" + at, "monetize_show_interstitial_normal location=" + at,
+          "interstitial_show level=0 placement=" + at};
+}
+std::vector<std::string> RewardedShown(const std::string& at) {
+  return {"watch_video type=reward location=" + at, "monetize_show_video_reward location=" + at,
+          "rewarded_video_show level=0 placement=" + at};
+}
+
+std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// Answer the consent box, play the frail chapter and take the first offer of the first level-up
+// (frame 847); at the second (frame 1202) ask for a reroll's video and pick once it has played; at
+// the loss (frame 1544) revive for a video; once revived (frame 1742), pause and go home.
+std::string VideosAndHomeScript() {
+  const std::string script = TempPath("videos_and_home.input");
+  std::ofstream out(script);
+  out << "10 press AgreeButton\n60 press Play\n";
+  for (int frame = RUN_STARTED; frame <= 1200; frame += 20) out << frame << " press Skill1\n";
+  out << "1210 press Reroll\n";
+  for (int frame = 1400; frame <= 1540; frame += 20) out << frame << " press Skill1\n";
+  out << "1560 press Revive\n1790 press Pause\n1800 press Home\n";
+  return script;
+}
+
+TEST(ExecutableTest, ServicesStartInOrderAndARunsAnalyticsFollowTheRemoteValuesOrTheirDefaults) {
+  support::LocalHttpServer uncapped("/config", support::LocalHttpServer::Answer(200, R"({"cappingtimeinter": 0})"));
+  support::LocalHttpServer hourCap("/config", support::LocalHttpServer::Answer(200, R"({"cappingtimeinter": 3600})"));
   support::LocalHttpServer garbage("/config", support::LocalHttpServer::Answer(200, "<html>"));
   std::string down;
   {
     support::LocalHttpServer gone("/config", support::LocalHttpServer::Answer(200, "{}"));
     down = gone.Url("/config");
   }
+  const std::vector<std::string> start = {"install_version 0.1.0", "days_playing 1", "level_reach 0"};
+  // Without a cap every video and interstitial the run asks for shows: an interstitial after
+  // each pick, the reroll's video, the revive's video, an interstitial on the way home.
+  const std::vector<std::string> everyShow =
+      Joined({start, InterstitialShown("ChoiceSkill"), RewardedShown("RollSkill"), InterstitialShown("ChoiceSkill"),
+              RewardedShown("Revive"), InterstitialShown("ReturnHome")});
+  // Capped (for 15 s by default), only the first interstitial: each later one comes within the
+  // cap of the close of a video.
+  const std::vector<std::string> capped =
+      Joined({start, InterstitialShown("ChoiceSkill"), RewardedShown("RollSkill"), RewardedShown("Revive")});
   const struct {
     const char* name;
     std::string source;
     const char* outcome;
+    std::vector<std::string> analytics;
   } cases[] = {
-      {"served", good.Url("/config"), "Remote data loaded and ready"},
-      {"garbage", garbage.Url("/config"), "Fetch failed for unknown reason"},
-      {"down", down, "Fetch failed for unknown reason"},
+      {"served without a cap", uncapped.Url("/config"), "Remote data loaded and ready", everyShow},
+      {"served with an hour's cap", hourCap.Url("/config"), "Remote data loaded and ready", capped},
+      {"garbage: the defaults", garbage.Url("/config"), "Fetch failed for unknown reason", capped},
+      {"down: the defaults", down, "Fetch failed for unknown reason", capped},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    const std::string prefs = PlayedBeforePrefs(std::to_string(&c - cases), c.source);
+    const Outcome run = RunGame({"--headless", "--frames", "2200", "--seed", "7", "--report", "--pref-dir", prefs,
+                                 "--scene", FrailChapter("frail_services"), "--script", VideosAndHomeScript()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<std::string> order = {"Service UMPAdmob registered", "Service FirebaseService registered",
+                                            "Service CollapseBannerAdmob registered",
+                                            "Service services::AttributionStartup registered", "aaaaa ConsentInformation",
+                                            "UMP Request Ads", "Service AdmobAppOpenService registered",
+                                            "Firebase initialize : True", "Fetching data...", c.outcome};
+    EXPECT_EQ(InOrder(run.output, order), order) << run.output;
+    EXPECT_FALSE(Mentions(run, c.source)) << "the source is a setting, not a log line";
+    const std::string lines = ReportLines(run);
+    // If the run's frames move (new data), the script's presses must move with them.
+    ASSERT_EQ(FramesOf(lines, "pick").size(), 2u) << lines;
+    ASSERT_EQ(FramesOf(lines, "revived").size(), 1u) << lines;
+    ASSERT_EQ(FramesOf(lines, "home").size(), 2u) << "the run went home at its end\n" << lines;
+    EXPECT_EQ(AnalyticsOf(prefs), c.analytics);
+  }
+}
+
+// From start-up through the loading screen and the home screen to a run's end, whatever the
+// network and the web clock's server do: no network at all (when the machine lets a process go
+// without one), the server gone, too slow to wait for, or answering garbage. What the player did
+// is stored (an upgrade bought, the consent answered, how far the lost run got), nothing else of
+// theirs is lost.
+TEST(ExecutableTest, AWholeGameFromStartUpKeepsTheStoredCoinsAndChapterWhateverTheNetworkDoes) {
+  support::LocalHttpServer slow("/api/ip", support::LocalHttpServer::Answer(
+                                               200, R"({"datetime":"2031-05-06T07:08:09.1+02:00"})",
+                                               std::chrono::milliseconds(7000)));
+  support::LocalHttpServer garbage("/api/ip", support::LocalHttpServer::Answer(200, "<html>no clock here</html>"));
+  std::string gone;
+  {
+    support::LocalHttpServer closed("/api/ip", support::LocalHttpServer::Answer(200, "{}"));
+    gone = closed.Url("/api/ip");
+  }
+  // A network namespace of its own: no interface but a loopback that is down.
+  const std::vector<std::string> noNetwork = {"unshare", "-n"};
+  const bool canCutNetwork = support::RunProcess({"unshare", "-n", "true"}, {}, TempPath("unshare.txt")) == 0;
+  const struct {
+    const char* name;
+    std::string clock;
+    bool offline;
+  } cases[] = {{"offline", gone, true},
+               {"gone", gone, false},
+               {"slow", slow.Url("/api/ip"), false},
+               {"garbage", garbage.Url("/api/ip"), false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.offline && !canCutNetwork) {
+      std::cout << "no network namespace here (needs root): the offline case is not played\n";
+      continue;
+    }
     const std::string prefs = TempPath(std::string("prefs_") + c.name);
     std::filesystem::remove_all(prefs);
-    settings::Settings(prefs).SetString("REMOTE_CONFIG_SOURCE", c.source);
-    const Outcome run = RunGame({"--headless", "--frames", "300", "--seed", "3", "--report", "--pref-dir", prefs});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(InOrder(run.output, {"Service UMPAdmob registered", "Service FirebaseService registered",
-                                   "Service CollapseBannerAdmob registered", "aaaaa ConsentInformation",
-                                   "UMP Request Ads", "Service AdmobAppOpenService registered",
-                                   "Firebase initialize : True", "Fetching data...", c.outcome}),
-              (std::vector<std::string>{"Service UMPAdmob registered", "Service FirebaseService registered",
-                                        "Service CollapseBannerAdmob registered", "aaaaa ConsentInformation",
-                                        "UMP Request Ads", "Service AdmobAppOpenService registered",
-                                        "Firebase initialize : True", "Fetching data...", c.outcome}))
-        << run.output;
-    EXPECT_FALSE(Mentions(run, c.source)) << "the source is a setting, not a log line";
-    std::ifstream analytics(prefs + "/analytics.jsonl");
-    const std::string lines((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(lines, R"({"userProperty":"install_version","value":"0.1.0"})"
-                     "\n"
-                     R"({"userProperty":"days_playing","value":"1"})"
-                     "\n"
-                     R"({"userProperty":"level_reach","value":"0"})"
-                     "\n");
+    {
+      settings::Settings before(prefs);
+      before.SetInt("Coin", 500);
+      before.SetInt("Chapter", 1);
+      before.SetString("WEB_CLOCK_URL", c.clock);
+      before.SetString("REMOTE_CONFIG_SOURCE", gone);
+      before.SetString("CONNECTIVITY_CHECK_URL", gone);
+    }
+    std::vector<std::string> args = {HH_GAME_EXE, "--headless", "--seed", "7", "--frames", "8000", "--report",
+                                     "--pref-dir", prefs, "--script",
+                                     PlayAndPickScript(8000, "", {{50, "press UpgradeHp"}})};
+    if (c.offline) args.insert(args.begin(), noNetwork.begin(), noNetwork.end());
+    const std::string log = TempPath(std::string("output_") + c.name + ".txt");
+    const int exitCode = support::RunProcess(args, {}, log);
+    const Outcome run{exitCode, ReadText(log)};
+    ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 3000);
+    const std::string lines = ReportLines(run);
+    EXPECT_NE(lines.find(R"("event":"home","coins":500,"chapter":1,)"), std::string::npos) << lines.substr(0, 400);
+    EXPECT_NE(lines.find(R"("event":"gameData","seconds":1,)"), std::string::npos) << "the run started";
+    ASSERT_TRUE(lines.ends_with("\"outcome\":\"lost\"}\n")) << lines.substr(lines.size() - std::min<std::size_t>(lines.size(), 300));
+    if (c.offline) {
+      EXPECT_TRUE(Mentions(run, "NoInternetBox")) << "the watchdog saw no network";
+    }
+
+    const settings::Settings after(prefs);
+    EXPECT_EQ(after.GetInt("Coin", -1), 300) << "500 less the upgrade's 200; a loss pays nothing";
+    EXPECT_EQ(after.GetInt("BonusHp", -1), 100) << "one health upgrade";
+    EXPECT_EQ(after.GetInt("Chapter", -1), 1) << "a loss keeps the chapter";
+    EXPECT_GT(after.GetInt("PlayTime", 0), 0) << "how far the lost run got";
+    EXPECT_EQ(after.GetInt("GDPR_IRONSOURCE", 0), 1) << "the consent box was answered";
+    EXPECT_EQ(after.GetInt("TOTAL_DAYS_PLAYING", 0), 2) << "the first day counted once, by the device's clock";
+    EXPECT_EQ(after.GetString("WEB_CLOCK_URL"), c.clock);
   }
 }
 

@@ -127,7 +127,7 @@ void BuildConfirmBox(scene::GameObject& root) {
   auto& box = *root.GetComponent<ConfirmBox>();
   box.blackGround = &root.Child(0);
   box._titleMessage = panel.Child(0).GetComponent<ui::Text>();
-  box._messageText = &AddText(panel, "Message", "", {0.0f, 20.0f}, {400.0f, 150.0f}, 30.0f);
+  box._messageText = &AddText(panel, "Message", "", {0.0f, 20.0f}, {420.0f, 150.0f}, 30.0f);
   ButtonParts yes = AddButton(panel, "YesButton", "Yes", {-108.0f, -120.0f}, AGREE);
   ButtonParts no = AddButton(panel, "NoButton", "No", {108.0f, -120.0f}, DECLINE);
   box._yesButton = &yes.button;

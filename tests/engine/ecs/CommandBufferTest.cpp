@@ -30,8 +30,8 @@ CommandBuffer BeginBuffer(World& world) {
 TEST(CommandBufferTest, DeferredEntitiesWorkAsTargetsParentsAndInsideValues) {
   World world("test");
   const Entity prefab = world.CreateEntity();
-  world.AddComponent<ecs::Prefab>(prefab);
-  world.AddComponent(prefab, Health{7.0f});
+  EXPECT_TRUE(world.AddComponent<ecs::Prefab>(prefab));
+  EXPECT_TRUE(world.AddComponent(prefab, Health{7.0f}));
 
   CommandBuffer ecb = EndBuffer(world);
   const Entity holder = ecb.CreateEntity();
@@ -80,9 +80,9 @@ TEST(CommandBufferTest, CommandsOnMissingTargetsDoNothingAndAreCounted) {
     SCOPED_TRACE(c.name);
     World world("test");
     const Entity live = world.CreateEntity();
-    world.AddComponent(live, Health{1.0f});
+    ASSERT_TRUE(world.AddComponent(live, Health{1.0f}));
     const Entity gone = world.CreateEntity();
-    world.DestroyEntity(gone);
+    ASSERT_TRUE(world.DestroyEntity(gone));
     world.CreateEntity();  // reuses gone's slot with a new version
 
     CommandBuffer ecb = EndBuffer(world);
@@ -106,7 +106,7 @@ TEST(CommandBufferTest, BeginBufferLandsNextFrameEndBufferThisFrame) {
 
   // Recorded in frame order: buffers play back in the order they were created.
   const Entity e = world.CreateEntity();
-  world.AddComponent(e, Health{0.0f});
+  EXPECT_TRUE(world.AddComponent(e, Health{0.0f}));
   CommandBuffer first = BeginBuffer(world);
   CommandBuffer second = BeginBuffer(world);
   second.SetComponent(e, Health{2.0f});
@@ -118,7 +118,7 @@ TEST(CommandBufferTest, BeginBufferLandsNextFrameEndBufferThisFrame) {
 TEST(CommandBufferTest, CounterAddsApplyOnceEachOnTheStoredValue) {
   World world("test");
   const Entity control = world.CreateEntity();
-  world.AddComponent(control, Counter{10});
+  EXPECT_TRUE(world.AddComponent(control, Counter{10}));
   CommandBuffer ecb = EndBuffer(world);
   for (int i = 0; i < 5; ++i) ecb.AddToCounter(control, &Counter::count, 1);
   ecb.AddToCounter(control, &Counter::count, -1);
@@ -134,14 +134,14 @@ std::vector<std::string> RunParallelFrame(int threads) {
   ecs::JobThreads::SetCount(threads);
   World world("test");
   const Entity control = world.CreateEntity();
-  world.AddComponent(control, Counter{0});
+  EXPECT_TRUE(world.AddComponent(control, Counter{0}));
   const Entity orb = world.CreateEntity();
-  world.AddComponent<ecs::Prefab>(orb);
-  world.AddComponent(orb, Label{"orb"});
+  EXPECT_TRUE(world.AddComponent<ecs::Prefab>(orb));
+  EXPECT_TRUE(world.AddComponent(orb, Label{"orb"}));
   for (int i = 0; i < 2000; ++i) {
     const Entity e = world.CreateEntity();
-    world.AddComponent(e, Health{static_cast<float>(i % 3)});
-    world.AddComponent(e, Speed{static_cast<float>(i)});
+    EXPECT_TRUE(world.AddComponent(e, Health{static_cast<float>(i % 3)}));
+    EXPECT_TRUE(world.AddComponent(e, Speed{static_cast<float>(i)}));
   }
 
   CommandBuffer ecb = EndBuffer(world);

@@ -24,13 +24,13 @@ float3 Apply(const float4x4& m, float3 p) { return float3(m * float4(p, 1.0f)); 
 TEST(ComposeTransformsTest, ChildIsPlacedByParentTimesItsOwnTransform) {
   World world("test");
   const Entity parent = world.CreateEntity();
-  world.AddComponent(parent, LocalTransform{float3(10, 0, 0), math::RotateZ(glm::radians(90.0f)), 2.0f});
+  EXPECT_TRUE(world.AddComponent(parent, LocalTransform{float3(10, 0, 0), math::RotateZ(glm::radians(90.0f)), 2.0f}));
   const Entity child = world.CreateEntity();
-  world.AddComponent(child, LocalTransform::FromPosition(float3(1, 0, 0)));
+  EXPECT_TRUE(world.AddComponent(child, LocalTransform::FromPosition(float3(1, 0, 0))));
   const Entity grandchild = world.CreateEntity();
-  world.AddComponent(grandchild, LocalTransform::FromPosition(float3(0, 1, 0)));
-  world.SetParent(child, parent);
-  world.SetParent(grandchild, child);
+  EXPECT_TRUE(world.AddComponent(grandchild, LocalTransform::FromPosition(float3(0, 1, 0))));
+  EXPECT_TRUE(world.SetParent(child, parent));
+  EXPECT_TRUE(world.SetParent(grandchild, child));
 
   ecs::ComposeTransforms(world);
 
@@ -46,12 +46,12 @@ TEST(ComposeTransformsTest, ChildIsPlacedByParentTimesItsOwnTransform) {
 TEST(ComposeTransformsTest, ZeroRotationIsIdentityAndZeroScaleCollapses) {
   World world("test");
   const Entity parent = world.CreateEntity();
-  world.AddComponent(parent, LocalTransform::FromPosition(float3(3, 4, 0)));
+  EXPECT_TRUE(world.AddComponent(parent, LocalTransform::FromPosition(float3(3, 4, 0))));
   const Entity effect = world.CreateEntity();
-  world.AddComponent(effect, LocalTransform{float3(0), math::Quaternion(0, 0, 0, 0), 2.0f});
-  world.SetParent(effect, parent);
+  EXPECT_TRUE(world.AddComponent(effect, LocalTransform{float3(0), math::Quaternion(0, 0, 0, 0), 2.0f}));
+  EXPECT_TRUE(world.SetParent(effect, parent));
   const Entity hidden = world.CreateEntity();
-  world.AddComponent(hidden, LocalTransform{float3(5, 0, 0), math::Quaternion(0, 0, 0, 0), 0.0f});
+  EXPECT_TRUE(world.AddComponent(hidden, LocalTransform{float3(5, 0, 0), math::Quaternion(0, 0, 0, 0), 0.0f}));
 
   ecs::ComposeTransforms(world);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -97,20 +98,20 @@ TEST_F(SystemTest, RequireForUpdateStartsAndStopsWithLiveNonTemplateEntities) {
   World world("test");
   auto& system = world.AddSystem<NeedsHealth>();
   const Entity prefab = world.CreateEntity();
-  world.AddComponent<ecs::Prefab>(prefab);
-  world.AddComponent(prefab, Health{});
+  EXPECT_TRUE(world.AddComponent<ecs::Prefab>(prefab));
+  EXPECT_TRUE(world.AddComponent(prefab, Health{}));
   world.Update(0.1f);
   EXPECT_TRUE(Journal().empty());  // a template does not count
   EXPECT_FALSE(system.IsRunning());
 
   const Entity e = world.CreateEntity();
-  world.AddComponent(e, Health{});
+  EXPECT_TRUE(world.AddComponent(e, Health{}));
   world.Update(0.1f);
   world.Update(0.1f);
-  world.AddComponent<ecs::Disabled>(e);
+  EXPECT_TRUE(world.AddComponent<ecs::Disabled>(e));
   world.Update(0.1f);
   world.Update(0.1f);
-  world.RemoveComponent<ecs::Disabled>(e);
+  EXPECT_TRUE(world.RemoveComponent<ecs::Disabled>(e));
   world.Update(0.1f);
   EXPECT_EQ(Journal(), (std::vector<std::string>{"health.start", "health.update", "health.update", "health.stop",
                                                  "health.start", "health.update"}));
@@ -122,7 +123,7 @@ TEST_F(SystemTest, DisabledSystemsStopAndDisposeRunsStopHooksThenDestroys) {
     auto& always = world.AddSystem<Always>();
     world.AddSystem<SwitchedOff>();
     world.AddSystem<NeedsHealth>();
-    world.AddComponent(world.CreateEntity(), Health{});
+    ASSERT_TRUE(world.AddComponent(world.CreateEntity(), Health{}));
     world.Update(0.0f);
     always.SetEnabled(false);
     world.Update(0.0f);
@@ -204,6 +205,22 @@ TEST_F(SystemTest, OrderingCycleIsAnError) {
   };
   world.AddSystem<LoopBack>();
   EXPECT_THROW(world.Update(0.0f), std::logic_error);
+}
+
+// A system whose OnCreate throws is not left half made: the world neither finds nor runs it.
+TEST_F(SystemTest, SystemThatFailsToBeCreatedIsNotAdded) {
+  struct FailsToBeMade final : ecs::System {
+    void OnCreate() override { throw std::logic_error("cannot be made here"); }
+    void OnUpdate() override { Journal().push_back("half-made.update"); }
+  };
+  World world("test");
+  world.AddSystem<Always>();
+  const size_t systems = world.Systems().size();
+  EXPECT_THROW(world.AddSystem<FailsToBeMade>(), std::logic_error);
+  EXPECT_EQ(world.TryGetExistingSystem<FailsToBeMade>(), nullptr);
+  EXPECT_EQ(world.Systems().size(), systems);
+  world.Update(0.0f);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"always.start", "always.update"}));
 }
 
 TEST_F(SystemTest, ObserverTimesEveryUpdateOfTheFrameUntilRemoved) {

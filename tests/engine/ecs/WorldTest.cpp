@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <type_traits>
+#include <vector>
+
 #include "engine/ecs/ComponentLookup.h"
 #include "engine/ecs/Query.h"
 #include "engine/ecs/Transform.h"
@@ -13,10 +17,10 @@ using ecs::World;
 TEST(WorldTest, StaleHandleFindsNothingAfterItsSlotIsReused) {
   World world("test");
   const Entity old = world.CreateEntity();
-  world.AddComponent(old, Health{5.0f});
+  EXPECT_TRUE(world.AddComponent(old, Health{5.0f}));
   ASSERT_TRUE(world.DestroyEntity(old));
   const Entity reused = world.CreateEntity();
-  world.AddComponent(reused, Health{9.0f});
+  EXPECT_TRUE(world.AddComponent(reused, Health{9.0f}));
 
   ASSERT_EQ(reused.index, old.index);
   EXPECT_FALSE(world.Exists(old));
@@ -60,13 +64,19 @@ std::vector<Entity> BuildAndQuery(World& world) {
   std::vector<Entity> made;
   for (int i = 0; i < 50; ++i) {
     const Entity e = world.CreateEntity();
-    world.AddComponent(e, Health{static_cast<float>(i)});
-    if (i % 3 != 0) world.AddComponent(e, Speed{1.0f});
+    EXPECT_TRUE(world.AddComponent(e, Health{static_cast<float>(i)}));
+    if (i % 3 != 0) {
+      EXPECT_TRUE(world.AddComponent(e, Speed{1.0f}));
+    }
     made.push_back(e);
   }
-  for (int i = 0; i < 50; i += 7) world.DestroyEntity(made[static_cast<size_t>(i)]);
-  for (int i = 1; i < 50; i += 5) world.RemoveComponent<Health>(made[static_cast<size_t>(i)]);
-  for (int i = 0; i < 10; ++i) world.AddComponent(world.CreateEntity(), Health{100.0f + i});
+  for (int i = 0; i < 50; i += 7) EXPECT_TRUE(world.DestroyEntity(made[static_cast<size_t>(i)]));
+  for (int i = 1; i < 50; i += 5) {
+    // Entity 21 went with the sevens: removing from it does nothing, in both worlds alike.
+    const Entity e = made[static_cast<size_t>(i)];
+    EXPECT_EQ(world.RemoveComponent<Health>(e), world.Exists(e));
+  }
+  for (int i = 0; i < 10; ++i) EXPECT_TRUE(world.AddComponent(world.CreateEntity(), Health{100.0f + i}));
   return world.Query<Health>().ToEntities();
 }
 
@@ -86,16 +96,77 @@ TEST(WorldTest, QueryOrderIsTheSameInTwoIdenticalWorlds) {
   EXPECT_FALSE(valuesA.empty());
 }
 
+namespace {
+
+// Entity i has Health i; the even ones Speed 100 + i; every third an EnemyMark; every fifth a
+// Counter. Returns the i of each match, after checking the values it was handed.
+template <class Q>
+std::vector<int> MatchesWithTheirOwnValues(const Q& query) {
+  std::vector<int> seen;
+  query.ForEach([&](Entity e, Health& h, auto&... rest) {
+    EXPECT_EQ(h.value, static_cast<float>(e.index));
+    (
+        [&](auto& value) {
+          if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, Speed>) {
+            EXPECT_EQ(value.value, 100.0f + static_cast<float>(e.index));
+          }
+        }(rest),
+        ...);
+    seen.push_back(static_cast<int>(e.index));
+  });
+  std::sort(seen.begin(), seen.end());
+  return seen;
+}
+
+std::vector<int> UpTo30Where(bool (*keep)(int)) {
+  std::vector<int> out;
+  for (int i = 0; i < 30; ++i) {
+    if (keep(i)) out.push_back(i);
+  }
+  return out;
+}
+
+}  // namespace
+
+// The walked pool is the smallest: the first type's, a later one's, a tag's or a With<> type's.
+TEST(WorldTest, EachMatchIsHandedItsOwnValuesWhicheverPoolIsWalked) {
+  World world("test");
+  Entity first;
+  for (int i = 0; i < 30; ++i) {
+    const Entity e = world.CreateEntity();
+    ASSERT_EQ(e.index, static_cast<uint32_t>(i));
+    if (i == 0) first = e;
+    ASSERT_TRUE(world.AddComponent(e, Health{static_cast<float>(i)}));
+    const bool added = (i % 2 != 0 || world.AddComponent(e, Speed{100.0f + static_cast<float>(i)})) &&
+                       (i % 3 != 0 || world.AddComponent<EnemyMark>(e)) &&
+                       (i % 5 != 0 || world.AddComponent(e, Counter{}));
+    ASSERT_TRUE(added);
+  }
+  // Positions in the pools no longer follow the indices.
+  ASSERT_TRUE(world.RemoveComponent<Speed>(first));
+  ASSERT_TRUE(world.AddComponent(first, Speed{100.0f}));
+
+  const auto even = [](int i) { return i % 2 == 0; };
+  EXPECT_EQ(MatchesWithTheirOwnValues(world.Query<Health, Speed>()), UpTo30Where(even));
+  EXPECT_EQ(MatchesWithTheirOwnValues(world.Query<Health, EnemyMark, Speed>()),
+            UpTo30Where([](int i) { return i % 6 == 0; }));
+  EXPECT_EQ(MatchesWithTheirOwnValues(world.Query<Health, Speed>().With<Counter>()),
+            UpTo30Where([](int i) { return i % 10 == 0; }));
+  EXPECT_EQ(MatchesWithTheirOwnValues(world.Query<Health, Speed>().Without<EnemyMark>()),
+            UpTo30Where([](int i) { return i % 2 == 0 && i % 3 != 0; }));
+  EXPECT_EQ(MatchesWithTheirOwnValues(world.Query<Health>()), UpTo30Where([](int) { return true; }));
+}
+
 TEST(WorldTest, QueriesSkipTemplatesAndDisabledUnlessAsked) {
   World world("test");
   const Entity plain = world.CreateEntity();
   const Entity prefab = world.CreateEntity();
   const Entity disabled = world.CreateEntity();
   const Entity marked = world.CreateEntity();
-  for (Entity e : {plain, prefab, disabled, marked}) world.AddComponent(e, Health{});
-  world.AddComponent<ecs::Prefab>(prefab);
-  world.AddComponent<ecs::Disabled>(disabled);
-  world.AddComponent<EnemyMark>(marked);
+  for (Entity e : {plain, prefab, disabled, marked}) EXPECT_TRUE(world.AddComponent(e, Health{}));
+  EXPECT_TRUE(world.AddComponent<ecs::Prefab>(prefab));
+  EXPECT_TRUE(world.AddComponent<ecs::Disabled>(disabled));
+  EXPECT_TRUE(world.AddComponent<EnemyMark>(marked));
 
   EXPECT_EQ(world.Query<Health>().Count(), 2u);
   EXPECT_EQ(world.Query<Health>().IncludePrefabs().Count(), 3u);
@@ -110,9 +181,9 @@ TEST(WorldTest, SingletonThrowsUnlessExactlyOne) {
   World world("test");
   EXPECT_THROW(world.Query<Counter>().SingletonEntity(), std::runtime_error);
   const Entity e = world.CreateEntity();
-  world.AddComponent(e, Counter{3});
+  EXPECT_TRUE(world.AddComponent(e, Counter{3}));
   EXPECT_EQ(world.Query<Counter>().Singleton<Counter>().count, 3);
-  world.AddComponent(world.CreateEntity(), Counter{4});
+  EXPECT_TRUE(world.AddComponent(world.CreateEntity(), Counter{4}));
   EXPECT_THROW(world.Query<Counter>().Singleton<Counter>(), std::runtime_error);
 }
 
@@ -130,15 +201,15 @@ struct Group {
 Group MakeTemplateGroup(World& world) {
   Group g{world.CreateEntity(), world.CreateEntity(), world.CreateEntity(), world.CreateEntity()};
   for (Entity e : {g.root, g.first, g.second}) {
-    world.AddComponent<ecs::Prefab>(e);
-    world.AddComponent(e, ecs::LocalTransform{});
+    EXPECT_TRUE(world.AddComponent<ecs::Prefab>(e));
+    EXPECT_TRUE(world.AddComponent(e, ecs::LocalTransform{}));
   }
-  world.SetParent(g.first, g.root);
-  world.SetParent(g.second, g.root);
-  world.AddComponent(g.first, Target{g.second});
-  world.AddComponent(g.root, Target{g.outside});
-  world.AddComponent(g.root, Label{"holder"});
-  world.AddComponent<ecs::Disabled>(g.second);
+  EXPECT_TRUE(world.SetParent(g.first, g.root));
+  EXPECT_TRUE(world.SetParent(g.second, g.root));
+  EXPECT_TRUE(world.AddComponent(g.first, Target{g.second}));
+  EXPECT_TRUE(world.AddComponent(g.root, Target{g.outside}));
+  EXPECT_TRUE(world.AddComponent(g.root, Label{"holder"}));
+  EXPECT_TRUE(world.AddComponent<ecs::Disabled>(g.second));
   return g;
 }
 
@@ -175,9 +246,9 @@ TEST(WorldTest, DestroyingAParentDestroysItsDescendantsAndUnlinksFromItsOwnParen
   const Entity middle = world.CreateEntity();
   const Entity leaf = world.CreateEntity();
   const Entity sibling = world.CreateEntity();
-  world.SetParent(middle, top);
-  world.SetParent(leaf, middle);
-  world.SetParent(sibling, top);
+  EXPECT_TRUE(world.SetParent(middle, top));
+  EXPECT_TRUE(world.SetParent(leaf, middle));
+  EXPECT_TRUE(world.SetParent(sibling, top));
 
   EXPECT_FALSE(world.SetParent(top, leaf));  // would make a loop
   EXPECT_FALSE(world.SetParent(top, top));
@@ -189,7 +260,7 @@ TEST(WorldTest, DestroyingAParentDestroysItsDescendantsAndUnlinksFromItsOwnParen
   EXPECT_FALSE(world.Exists(leaf));
   EXPECT_EQ(world.GetComponent<ecs::Child>(top).children, std::vector<Entity>{sibling});
 
-  world.SetParent(sibling, Entity::Null());
+  EXPECT_TRUE(world.SetParent(sibling, Entity::Null()));
   EXPECT_FALSE(world.HasComponent<ecs::Child>(top));
   EXPECT_FALSE(world.HasComponent<ecs::Parent>(sibling));
   EXPECT_EQ(world.EntityCount(), 2u);

@@ -95,10 +95,10 @@ TEST_F(GameHostTest, AHeadlessRunUpdatesTheWorldAndDrawsItsEntities) {
   // No LocalToWorld yet: the frame composes it before drawing.
   ecs::World& world = ecs::DefaultWorld::Get();
   const ecs::Entity player = world.CreateEntity();
-  world.AddComponent(player, ecs::LocalTransform::FromPosition(float3(1.0f, 2.0f, 0.0f)));
-  world.AddComponent(player, render::SpriteRenderer{.sprite = gameHost.Sprites().Get("player_idle_0")});
+  EXPECT_TRUE(world.AddComponent(player, ecs::LocalTransform::FromPosition(float3(1.0f, 2.0f, 0.0f))));
+  EXPECT_TRUE(world.AddComponent(player, render::SpriteRenderer{.sprite = gameHost.Sprites().Get("player_idle_0")}));
   const ecs::Entity prefab = world.Instantiate(player);
-  world.AddComponent(prefab, ecs::Prefab{});
+  EXPECT_TRUE(world.AddComponent(prefab, ecs::Prefab{}));
   world.Singleton<render::Camera>().position = float3(3.0f, 4.0f, -10.0f);
   gameHost.Renderer().SetDrawing(true);
 
@@ -118,8 +118,8 @@ TEST_F(GameHostTest, AHeadlessRunNobodyWatchesAsksTheNullBackendForNothing) {
   host::GameHost gameHost(Headless(3), Paths());
   ecs::World& world = ecs::DefaultWorld::Get();
   const ecs::Entity player = world.CreateEntity();
-  world.AddComponent(player, ecs::LocalTransform{});
-  world.AddComponent(player, render::SpriteRenderer{.sprite = gameHost.Sprites().Get("player_idle_0")});
+  EXPECT_TRUE(world.AddComponent(player, ecs::LocalTransform{}));
+  EXPECT_TRUE(world.AddComponent(player, render::SpriteRenderer{.sprite = gameHost.Sprites().Get("player_idle_0")}));
 
   EXPECT_EQ(gameHost.Run(), 0);
 
@@ -276,15 +276,15 @@ void DrawFieldAndHearTheWindow() {
   for (int x = -2; x <= 2; ++x) {
     for (int y = -4; y <= 4; ++y) {
       const ecs::Entity grass = world.CreateEntity();
-      world.AddComponent(grass, ecs::LocalTransform::FromPosition(float3(2.0f * x, 2.0f * y, 0.0f)));
-      world.AddComponent(grass, render::SpriteRenderer{.sprite = gameHost.Sprites().Get("bg_grass_0"),
-                                                       .layer = render::SortingLayers::Named("Background")});
+      EXPECT_TRUE(world.AddComponent(grass, ecs::LocalTransform::FromPosition(float3(2.0f * x, 2.0f * y, 0.0f))));
+      EXPECT_TRUE(world.AddComponent(grass, render::SpriteRenderer{.sprite = gameHost.Sprites().Get("bg_grass_0"),
+                                                       .layer = render::SortingLayers::Named("Background")}));
     }
   }
   const ecs::Entity player = world.CreateEntity();
-  world.AddComponent(player, ecs::LocalTransform{});
-  world.AddComponent(player, render::SpriteRenderer{.sprite = gameHost.Sprites().Get("player_idle_0"),
-                                                    .layer = render::SortingLayers::Named("Unit")});
+  EXPECT_TRUE(world.AddComponent(player, ecs::LocalTransform{}));
+  EXPECT_TRUE(world.AddComponent(player, render::SpriteRenderer{.sprite = gameHost.Sprites().Get("player_idle_0"),
+                                                    .layer = render::SortingLayers::Named("Unit")}));
 
   int lowMemory = 0;
   std::vector<bool> pauses;

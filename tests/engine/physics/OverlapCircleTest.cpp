@@ -29,15 +29,15 @@ TEST(OverlapCircleTest, FindsEveryColliderTheCircleTouchesTriggersIncludedByInde
       scene.Add(PhysicsBodyKind::Kinematic, float2(0.0f, 1.3f), WithFilter(TriggerCircle(0.5f), L2, L2));
   const Entity box = scene.Add(PhysicsBodyKind::Static, float2(1.4f, 0.0f),
                                WithFilter(PhysicsCollider::Box(float2(0.5f, 0.5f)), L1, L2));
-  scene.world.RemoveComponent<PhysicsBodyKind>(box);  // a collider alone is static
+  ASSERT_TRUE(scene.world.RemoveComponent<PhysicsBodyKind>(box));  // a collider alone is static
   const Entity enemy = scene.Dynamic(float2(0.0f, 0.0f), WithFilter(SolidCircle(0.3f), L1, L3));
   // Its bounds meet the circle's, its shape does not.
   scene.Add(PhysicsBodyKind::Static, float2(1.2f, 1.2f), PhysicsCollider::Circle(0.4f));
   scene.Add(PhysicsBodyKind::Static, float2(10.0f, 0.0f), PhysicsCollider::Circle(0.4f));
   const Entity disabled = scene.Add(PhysicsBodyKind::Static, float2(0.0f), PhysicsCollider::Circle(0.4f));
-  scene.world.AddComponent<ecs::Disabled>(disabled);
+  ASSERT_TRUE(scene.world.AddComponent<ecs::Disabled>(disabled));
   const Entity prefab = scene.Add(PhysicsBodyKind::Static, float2(0.0f), PhysicsCollider::Circle(0.4f));
-  scene.world.AddComponent<ecs::Prefab>(prefab);
+  ASSERT_TRUE(scene.world.AddComponent<ecs::Prefab>(prefab));
   scene.Frame();
 
   struct Case {

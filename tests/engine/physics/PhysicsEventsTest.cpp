@@ -73,14 +73,14 @@ TEST_F(PhysicsEventsTest, ATouchingPairIsReportedOnEveryStepUntilItsColliderIsRe
   }
   EXPECT_EQ(Log().afterStep.size(), 3u);
 
-  scene.world.RemoveComponent<physics::PhysicsCollider>(shot);
+  ASSERT_TRUE(scene.world.RemoveComponent<physics::PhysicsCollider>(shot));
   scene.Frame();
   EXPECT_TRUE(scene.Triggers().empty());
   EXPECT_EQ(scene.Collisions(), (Events{Pair(player, enemy)}));
   EXPECT_EQ(scene.physics.Simulation().BodyCount(), 3u);
 
-  scene.world.DestroyEntity(enemy);
-  scene.world.AddComponent<ecs::Disabled>(loner);
+  ASSERT_TRUE(scene.world.DestroyEntity(enemy));
+  ASSERT_TRUE(scene.world.AddComponent<ecs::Disabled>(loner));
   scene.Frame();
   EXPECT_TRUE(scene.Collisions().empty());
   EXPECT_EQ(scene.physics.Simulation().BodyCount(), 1u);
@@ -201,9 +201,9 @@ TEST_F(PhysicsEventsTest, ATriggerAtScaleZeroMeetsNothingUntilItGrows) {
     PhysicsScene scaleScene;
     const Entity enemy = scaleScene.Dynamic(float2(2.0f, 0.0f), SolidCircle(0.5f));
     const Entity holder = scaleScene.world.CreateEntity();
-    scaleScene.world.AddComponent(holder, ecs::LocalTransform{});
+    ASSERT_TRUE(scaleScene.world.AddComponent(holder, ecs::LocalTransform{}));
     const Entity blade = scaleScene.Add(PhysicsBodyKind::Kinematic, float2(2.0f, 0.0f), TriggerCircle(0.3f));
-    scaleScene.world.SetParent(blade, holder);
+    ASSERT_TRUE(scaleScene.world.SetParent(blade, holder));
     (c.zeroOnParent ? scaleScene.Transform(holder) : scaleScene.Transform(blade)).scale = 0.0f;
 
     scaleScene.Frame();
@@ -220,11 +220,11 @@ TEST_F(PhysicsEventsTest, ATriggerAtScaleZeroMeetsNothingUntilItGrows) {
 
 TEST_F(PhysicsEventsTest, AKinematicChildOfASpinningHolderIsWhereThisStepsMatrixPutsIt) {
   const Entity holder = scene.world.CreateEntity();
-  scene.world.AddComponent(holder, ecs::LocalTransform::FromPosition(float3(1.0f, 1.0f, 0.0f)));
-  scene.world.AddComponent<ecs::LocalToWorld>(holder);
+  ASSERT_TRUE(scene.world.AddComponent(holder, ecs::LocalTransform::FromPosition(float3(1.0f, 1.0f, 0.0f))));
+  ASSERT_TRUE(scene.world.AddComponent<ecs::LocalToWorld>(holder));
   const Entity blade = scene.Add(PhysicsBodyKind::Kinematic, float2(2.0f, 0.0f), TriggerCircle(0.25f));
-  scene.world.AddComponent<ecs::LocalToWorld>(blade);
-  scene.world.SetParent(blade, holder);
+  ASSERT_TRUE(scene.world.AddComponent<ecs::LocalToWorld>(blade));
+  ASSERT_TRUE(scene.world.SetParent(blade, holder));
   ecs::ComposeTransforms(scene.world);  // last frame's matrices: the blade at (3, 1)
 
   // The holder turns a quarter before the step, so the blade is at (1, 3) during it.

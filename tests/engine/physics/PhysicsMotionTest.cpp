@@ -114,7 +114,7 @@ TEST(PhysicsMotionTest, TheSameEntitiesAndInputsGiveTheSameRun) {
         scene.Velocity(e).linear = float3(-math::SafeNormalize(float2(scene.Transform(e).position)) * 3.0f, 0.0f);
       }
       if (frame == 30) {
-        scene.world.DestroyEntity(crowd[7]);
+        EXPECT_TRUE(scene.world.DestroyEntity(crowd[7]));
         crowd.push_back(scene.Dynamic(float2(5.0f, 0.0f), SolidCircle(0.3f)));
       }
       scene.Frame();

@@ -1,5 +1,7 @@
 #pragma once
 // A small world with the physics step, and shorthands for placing bodies in it.
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <vector>
 
@@ -21,13 +23,13 @@ class PhysicsScene {
 
   ecs::Entity Add(physics::PhysicsBodyKind kind, float2 position, const physics::PhysicsCollider& collider) {
     const ecs::Entity e = world.CreateEntity();
-    world.AddComponent(e, ecs::LocalTransform::FromPosition(float3(position, 0.0f)));
-    world.AddComponent(e, collider);
-    world.AddComponent(e, kind);
+    EXPECT_TRUE(world.AddComponent(e, ecs::LocalTransform::FromPosition(float3(position, 0.0f))));
+    EXPECT_TRUE(world.AddComponent(e, collider));
+    EXPECT_TRUE(world.AddComponent(e, kind));
     if (kind == physics::PhysicsBodyKind::Dynamic) {
-      world.AddComponent(e, physics::PhysicsVelocity{});
-      world.AddComponent(e, physics::PhysicsMass{});
-      world.AddComponent(e, physics::PhysicsDamping{});
+      EXPECT_TRUE(world.AddComponent(e, physics::PhysicsVelocity{}));
+      EXPECT_TRUE(world.AddComponent(e, physics::PhysicsMass{}));
+      EXPECT_TRUE(world.AddComponent(e, physics::PhysicsDamping{}));
     }
     return e;
   }

@@ -30,8 +30,8 @@ class DrawEntitiesTest : public ::testing::Test {
 
   ecs::Entity Spawn(ecs::LocalTransform transform, const char* sprite = "player_idle_0") {
     const ecs::Entity e = world.CreateEntity();
-    world.AddComponent(e, transform);
-    world.AddComponent(e, SpriteRenderer{.sprite = sprites.Get(sprite)});
+    EXPECT_TRUE(world.AddComponent(e, transform));
+    EXPECT_TRUE(world.AddComponent(e, SpriteRenderer{.sprite = sprites.Get(sprite)}));
     return e;
   }
 
@@ -69,13 +69,13 @@ TEST_F(DrawEntitiesTest, ASpriteIsDrawnWhereItsWorldMatrixPutsIt) {
 
 TEST_F(DrawEntitiesTest, TemplatesAndDisabledEntitiesAreNotDrawn) {
   const ecs::Entity prefab = Spawn(ecs::LocalTransform{});
-  world.AddComponent(prefab, ecs::Prefab{});
+  ASSERT_TRUE(world.AddComponent(prefab, ecs::Prefab{}));
   const ecs::Entity off = Spawn(ecs::LocalTransform{});
-  world.AddComponent(off, ecs::Disabled{});
+  ASSERT_TRUE(world.AddComponent(off, ecs::Disabled{}));
   Spawn(ecs::LocalTransform::FromPosition(float3(0.0f, 1.0f, 0.0f)), "bg_grass_0");
   // Without a world matrix there is nowhere to draw.
   const ecs::Entity loose = world.CreateEntity();
-  world.AddComponent(loose, SpriteRenderer{.sprite = sprites.Get("player_idle_0")});
+  ASSERT_TRUE(world.AddComponent(loose, SpriteRenderer{.sprite = sprites.Get("player_idle_0")}));
 
   EXPECT_EQ(DrawFrame().itemCount, 1);
 }
@@ -96,10 +96,10 @@ TEST_F(DrawEntitiesTest, AHalfTurnAboutYMirrorsTheQuad) {
 
 TEST_F(DrawEntitiesTest, TrailsFollowTheirEntityOnTheScaledClock) {
   const ecs::Entity e = world.CreateEntity();
-  world.AddComponent(e, ecs::LocalTransform::FromPosition(float3(0.0f)));
+  ASSERT_TRUE(world.AddComponent(e, ecs::LocalTransform::FromPosition(float3(0.0f))));
   Trail trail;
   trail.time = 1.0f;
-  world.AddComponent(e, std::move(trail));
+  ASSERT_TRUE(world.AddComponent(e, std::move(trail)));
 
   DrawFrame(0.1f);
   world.GetComponent<ecs::LocalTransform>(e).position = float3(2.0f, 0.0f, 0.0f);
@@ -124,8 +124,8 @@ TEST(DrawEntitiesNullBackendTest, CountsMatchTheEntitiesShown) {
   ecs::World world("null test");
   for (int i = 0; i < 5; ++i) {
     const ecs::Entity e = world.CreateEntity();
-    world.AddComponent(e, ecs::LocalTransform::FromPosition(float3(static_cast<float>(i), 0.0f, 0.0f)));
-    world.AddComponent(e, SpriteRenderer{.sprite = sprites.Get("bg_grass_0"), .enabled = i != 4});
+    EXPECT_TRUE(world.AddComponent(e, ecs::LocalTransform::FromPosition(float3(static_cast<float>(i), 0.0f, 0.0f))));
+    EXPECT_TRUE(world.AddComponent(e, SpriteRenderer{.sprite = sprites.Get("bg_grass_0"), .enabled = i != 4}));
   }
   ecs::ComposeTransforms(world);
   DrawEntities(world, renderer);

@@ -2,6 +2,8 @@
 // A world with the animation system and animated entities made in code. Each frame's sprite is a
 // marker (atlas = entry index, rect.x = frame index), so Shown() can name what is on screen:
 // "Run 2" is frame 2 of the entry named Run, "" is no sprite yet.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,9 +40,9 @@ class AnimatedWorld {
     const ecs::Entity e = world.CreateEntity();
     AnimationFBFProperties properties;
     properties.isEffect = isEffect;
-    world.AddComponent(e, properties);
-    world.AddComponent(e, AnimationFBFSpriteHolder(std::move(entries)));
-    world.AddComponent(e, render::SpriteRenderer{});
+    EXPECT_TRUE(world.AddComponent(e, properties));
+    EXPECT_TRUE(world.AddComponent(e, AnimationFBFSpriteHolder(std::move(entries))));
+    EXPECT_TRUE(world.AddComponent(e, render::SpriteRenderer{}));
     return e;
   }
 

@@ -12,15 +12,16 @@ namespace {
 // Run control places a real boss in the first slot; its death empties the slot and pays once.
 TEST(BossFightEnd, DeadBossIsGoneAboutASecondLaterAndRunControlPaysOnce) {
   RunWorld run;
+  run.world.AddSystem<physics::PhysicsStepSystem>();
   run.world.AddSystem<Boss2System>();
   const ecs::Entity bossTemplate = run.world.CreateEntity();
-  run.world.AddComponent(bossTemplate, ecs::Prefab{});
+  ASSERT_TRUE(run.world.AddComponent(bossTemplate, ecs::Prefab{}));
   AddBossBody(run.world, bossTemplate);
   Boss2Properties properties;
   properties.damage = BOSS_DAMAGE;
   properties.bullet = run.world.CreateEntity();
-  run.world.AddComponent(properties.bullet, ecs::Prefab{});
-  run.world.AddComponent(bossTemplate, properties);
+  ASSERT_TRUE(run.world.AddComponent(properties.bullet, ecs::Prefab{}));
+  ASSERT_TRUE(run.world.AddComponent(bossTemplate, properties));
   run.Properties().boss1 = bossTemplate;
 
   std::vector<float> coins;

@@ -36,7 +36,7 @@ TEST_F(BossHitTest, HurtsThePlayerOncePerDamageWindow) {
 
 TEST_F(BossHitTest, PairsWithoutTheBossAndThePlayerOrWithADeadPlayerDoNothing) {
   const ecs::Entity other = world.world.CreateEntity();
-  world.world.AddComponent(other, UnitProperties{});
+  ASSERT_TRUE(world.world.AddComponent(other, UnitProperties{}));
   Hit({{boss, other}, {other, world.player}, {world.player, world.player}});
   EXPECT_EQ(world.PlayerUnit().health, 100.0f);
 
@@ -61,10 +61,10 @@ TEST(BossContact, LeaningOnThePlayerHurtsItOnceEveryHalfSecond) {
   world.world.AddSystem<PlayerWindowSystem>();
   const ecs::Entity boss = world.Spawn(world.Boss2Template(), float3(0.0f));
   world.Get<UnitProperties>(boss).movementSpeed = 0.0f;  // stays put, leaning on the player
-  world.world.AddComponent(world.player, physics::PhysicsBodyKind::Dynamic);
-  world.world.AddComponent(world.player, physics::PhysicsVelocity{});
-  world.world.AddComponent(world.player, physics::PhysicsMass{1.0f, float3(0.0f)});
-  world.world.AddComponent(world.player, physics::PhysicsCollider::Circle(0.5f));
+  EXPECT_TRUE(world.world.AddComponent(world.player, physics::PhysicsBodyKind::Dynamic));
+  EXPECT_TRUE(world.world.AddComponent(world.player, physics::PhysicsVelocity{}));
+  EXPECT_TRUE(world.world.AddComponent(world.player, physics::PhysicsMass{1.0f, float3(0.0f)}));
+  EXPECT_TRUE(world.world.AddComponent(world.player, physics::PhysicsCollider::Circle(0.5f)));
   world.Get<ecs::LocalTransform>(world.player).position = float3(1.4f, 0.0f, 0.0f);
 
   world.Step(60);  // contact from the first step on: windows open at steps 1, 32

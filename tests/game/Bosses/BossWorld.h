@@ -1,7 +1,10 @@
 #pragma once
 // A world with the three boss systems and a bare player. Bosses are made from templates built in
-// code (what the bakers would give), then copied as run control would copy them. Physics is
-// optional: without it velocities are what the bosses set and nothing moves.
+// code (what the bakers would give), then copied as run control would copy them. The physics step
+// the boss systems need is held unless asked for: then velocities are what the bosses set, nothing
+// moves and no contact is reported.
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "Gameplay/Scripts/Components/AnimationFBFProperties.h"
@@ -33,30 +36,30 @@ inline constexpr float BOSS_MASS = 100.0f;
 
 // Body parts every boss template carries.
 inline void AddBossBody(ecs::World& world, ecs::Entity e, float linearDamping = 0.0f) {
-  world.AddComponent(e, ecs::LocalTransform{});
-  world.AddComponent(e, ecs::LocalToWorld{});
+  ASSERT_TRUE(world.AddComponent(e, ecs::LocalTransform{}));
+  ASSERT_TRUE(world.AddComponent(e, ecs::LocalToWorld{}));
   UnitProperties unit;
   unit.maxHealth = BOSS_HEALTH;
   unit.health = BOSS_HEALTH;
   unit.movementSpeed = BOSS_SPEED;
-  world.AddComponent(e, unit);
-  world.AddComponent(e, EnemyTag{});
-  world.AddComponent(e, AnimationFBFProperties{});
-  world.AddComponent(e, physics::PhysicsBodyKind::Dynamic);
-  world.AddComponent(e, physics::PhysicsVelocity{});
-  world.AddComponent(e, physics::PhysicsMass{1.0f / BOSS_MASS, float3(0.0f, 0.0f, 1.0f)});
-  world.AddComponent(e, physics::PhysicsDamping{linearDamping, 0.0f});
-  world.AddComponent(e, physics::PhysicsCollider::Circle(1.0f, physics::ColliderResponse::CollideRaiseCollisionEvents));
+  ASSERT_TRUE(world.AddComponent(e, unit));
+  ASSERT_TRUE(world.AddComponent(e, EnemyTag{}));
+  ASSERT_TRUE(world.AddComponent(e, AnimationFBFProperties{}));
+  ASSERT_TRUE(world.AddComponent(e, physics::PhysicsBodyKind::Dynamic));
+  ASSERT_TRUE(world.AddComponent(e, physics::PhysicsVelocity{}));
+  ASSERT_TRUE(world.AddComponent(e, physics::PhysicsMass{1.0f / BOSS_MASS, float3(0.0f, 0.0f, 1.0f)}));
+  ASSERT_TRUE(world.AddComponent(e, physics::PhysicsDamping{linearDamping, 0.0f}));
+  ASSERT_TRUE(world.AddComponent(e, physics::PhysicsCollider::Circle(1.0f, physics::ColliderResponse::CollideRaiseCollisionEvents)));
 }
 
 class BossWorld {
  public:
   explicit BossWorld(bool withPhysics = false) {
-    if (withPhysics) world.AddSystem<physics::PhysicsStepSystem>();
+    physicsStep.SetEnabled(withPhysics);
     player = world.CreateEntity();
-    world.AddComponent(player, PlayerProperties{});
-    world.AddComponent(player, UnitProperties::AtFullHealth(100.0f, 0.0f, 0.0f, 0.0f));
-    world.AddComponent(player, ecs::LocalTransform::FromPosition(float3(10.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(world.AddComponent(player, PlayerProperties{}));
+    EXPECT_TRUE(world.AddComponent(player, UnitProperties::AtFullHealth(100.0f, 0.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(world.AddComponent(player, ecs::LocalTransform::FromPosition(float3(10.0f, 0.0f, 0.0f))));
   }
 
   // One frame of one fixed step.
@@ -66,14 +69,14 @@ class BossWorld {
 
   ecs::Entity Template() {
     const ecs::Entity e = world.CreateEntity();
-    world.AddComponent(e, ecs::Prefab{});
+    EXPECT_TRUE(world.AddComponent(e, ecs::Prefab{}));
     return e;
   }
   ecs::Entity ProjectileTemplate() {
     const ecs::Entity e = Template();
-    world.AddComponent(e, ecs::LocalTransform{});
-    world.AddComponent(e, ecs::LocalToWorld{});
-    world.AddComponent(e, EnemyStraightBulletProperties{1.0f, 9.0f, 0.0f, float3(0.0f)});
+    EXPECT_TRUE(world.AddComponent(e, ecs::LocalTransform{}));
+    EXPECT_TRUE(world.AddComponent(e, ecs::LocalToWorld{}));
+    EXPECT_TRUE(world.AddComponent(e, EnemyStraightBulletProperties{1.0f, 9.0f, 0.0f, float3(0.0f)}));
     return e;
   }
 
@@ -81,11 +84,11 @@ class BossWorld {
     const ecs::Entity boss = Template();
     AddBossBody(world, boss, linearDamping);
     const ecs::Entity warning = Template();
-    world.AddComponent(warning, ecs::LocalTransform::FromPosition(float3(0.0f, 3.0f, 0.0f)));
-    world.AddComponent(warning, ecs::LocalToWorld{});
-    world.AddComponent(warning, ecs::Disabled{});
-    world.SetParent(warning, boss);
-    world.AddComponent(boss, Boss1Properties{BOSS_DAMAGE, warning});
+    EXPECT_TRUE(world.AddComponent(warning, ecs::LocalTransform::FromPosition(float3(0.0f, 3.0f, 0.0f))));
+    EXPECT_TRUE(world.AddComponent(warning, ecs::LocalToWorld{}));
+    EXPECT_TRUE(world.AddComponent(warning, ecs::Disabled{}));
+    EXPECT_TRUE(world.SetParent(warning, boss));
+    EXPECT_TRUE(world.AddComponent(boss, Boss1Properties{BOSS_DAMAGE, warning}));
     return boss;
   }
   ecs::Entity Boss2Template() {
@@ -94,7 +97,7 @@ class BossWorld {
     Boss2Properties properties;
     properties.damage = BOSS_DAMAGE;
     properties.bullet = ProjectileTemplate();
-    world.AddComponent(boss, properties);
+    EXPECT_TRUE(world.AddComponent(boss, properties));
     return boss;
   }
   ecs::Entity Boss3Template() {
@@ -104,10 +107,10 @@ class BossWorld {
     properties.damage = BOSS_DAMAGE;
     properties.bullet = ProjectileTemplate();
     properties.kniveHolder = Template();
-    world.AddComponent(properties.kniveHolder, ecs::LocalTransform{});
-    world.AddComponent(properties.kniveHolder, ecs::LocalToWorld{});
+    EXPECT_TRUE(world.AddComponent(properties.kniveHolder, ecs::LocalTransform{}));
+    EXPECT_TRUE(world.AddComponent(properties.kniveHolder, ecs::LocalToWorld{}));
     properties.knive = ProjectileTemplate();
-    world.AddComponent(boss, properties);
+    EXPECT_TRUE(world.AddComponent(boss, properties));
     return boss;
   }
 
@@ -140,6 +143,7 @@ class BossWorld {
   UnitProperties& PlayerUnit() { return Get<UnitProperties>(player); }
 
   ecs::World world{"boss test"};
+  physics::PhysicsStepSystem& physicsStep = world.AddSystem<physics::PhysicsStepSystem>();
   Boss1System& boss1System = world.AddSystem<Boss1System>();
   Boss2System& boss2System = world.AddSystem<Boss2System>();
   Boss3System& boss3System = world.AddSystem<Boss3System>();

@@ -77,15 +77,15 @@ TEST_F(ShippedBossTemplatesTest, TheChargingBossDashingAtABorderPostCannotPassTh
     arena.AddSystem<physics::PhysicsStepSystem>();
     const auto copy = [&](ecs::Entity from, float3 at, uint32_t meets) {
       const ecs::Entity e = arena.CreateEntity();
-      arena.AddComponent(e, ecs::LocalTransform::FromPosition(at));
+      EXPECT_TRUE(arena.AddComponent(e, ecs::LocalTransform::FromPosition(at)));
       physics::PhysicsCollider collider = world.GetComponent<physics::PhysicsCollider>(from);
       collider.filter.collidesWith |= meets;
-      arena.AddComponent(e, collider);
-      arena.AddComponent(e, world.GetComponent<physics::PhysicsBodyKind>(from));
+      EXPECT_TRUE(arena.AddComponent(e, collider));
+      EXPECT_TRUE(arena.AddComponent(e, world.GetComponent<physics::PhysicsBodyKind>(from)));
       if (const physics::PhysicsMass* mass = world.TryGetComponent<physics::PhysicsMass>(from)) {
-        arena.AddComponent(e, *mass);
-        arena.AddComponent(e, world.GetComponent<physics::PhysicsDamping>(from));
-        arena.AddComponent(e, physics::PhysicsVelocity{});
+        EXPECT_TRUE(arena.AddComponent(e, *mass));
+        EXPECT_TRUE(arena.AddComponent(e, world.GetComponent<physics::PhysicsDamping>(from)));
+        EXPECT_TRUE(arena.AddComponent(e, physics::PhysicsVelocity{}));
       }
       return e;
     };

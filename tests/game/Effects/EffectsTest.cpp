@@ -8,7 +8,12 @@
 #include "Gameplay/Scripts/Interface/Effect/PanelEffect.h"
 #include "Gameplay/Scripts/Interface/Effect/SignEffect.h"
 #include "Gameplay/Scripts/Interface/Effect/WinCanvasEffect.h"
+#include "Others/Input/Controls.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObjects.h"
 #include "engine/tween/TweenTestSupport.h"
@@ -117,12 +122,13 @@ TEST_F(EffectsTest, TheFrameRateReadOutNeverDividesByZero) {
 }
 
 TEST_F(EffectsTest, LiftingAnyFingerPutsTheStickBaseBack) {
-  input::Touchscreen touch;
+  input::InputDevices devices;
+  input::Touchscreen& touch = devices.Touch();
   scene::GameObject& area = scene::GameObject::Create("Stick");
   area.AddComponent<ui::RectTransform>();
   ui::RectTransform& rest = Rect(area, "Rest", {-300.0f, -200.0f});
   ui::RectTransform& base = Rect(area, "Base", {0.0f, 0.0f});
-  FloatingJoystick& stick = area.AddComponent<FloatingJoystick>(&touch);
+  FloatingJoystick& stick = area.AddComponent<FloatingJoystick>(&devices);
   stick.background = &base;
   stick.currentPos = &rest;
   Frames(1);
@@ -138,6 +144,64 @@ TEST_F(EffectsTest, LiftingAnyFingerPutsTheStickBaseBack) {
   EXPECT_EQ(base.anchoredPosition, rest.anchoredPosition);
   area.SetActive(false);
   EXPECT_FALSE(touch.IsTracking());
+}
+
+// The stick on a full 540x960 canvas, its base at rest 300 units below the centre.
+TEST_F(EffectsTest, TheFingerThatWentDownFirstSteersTheMovementUntilItLifts) {
+  input::InputDevices devices;
+  Controls controls(devices);
+  controls.Enable();
+  scene::GameObject& canvas = scene::GameObject::Create("Canvas");
+  canvas.AddComponent<ui::RectTransform>();
+  canvas.AddComponent<ui::CanvasScaler>();
+  canvas.AddComponent<ui::Canvas>();
+  ui::RectTransform& area = canvas.CreateChild("Area").AddComponent<ui::RectTransform>();
+  area.Stretch();
+  ui::RectTransform& rest = Rect(area.GetGameObject(), "Rest", {0.0f, -300.0f});
+  ui::RectTransform& base = Rect(area.GetGameObject(), "Base", {0.0f, 0.0f});
+  ui::RectTransform& knob = Rect(base.GetGameObject(), "Knob", {0.0f, 0.0f});
+  FloatingJoystick& stick = area.GetGameObject().AddComponent<FloatingJoystick>(&devices);
+  stick.background = &base;
+  stick.handle = &knob;
+  stick.currentPos = &rest;
+  stick.JoystickSize = float2(200.0f);
+  Frames(1);
+  ui::UiLayout().Run({540.0f, 960.0f}, render::Camera{});
+  auto movement = [&] { return controls.MainControl().Movement.ReadValue<float2>(); };
+
+  devices.Touch().FingerDown(7, {270.0f, 280.0f});  // 200 units above the centre
+  EXPECT_EQ(base.anchoredPosition, float2(0.0f, 200.0f));
+  EXPECT_EQ(movement(), float2(0.0f));
+  const struct {
+    float2 finger;  // window pixels, y down
+    float2 knob;
+    float2 steer;
+  } moves[] = {
+      {{300.0f, 240.0f}, {30.0f, 40.0f}, {0.3f, 0.4f}},   // within reach: the knob follows the finger
+      {{570.0f, 280.0f}, {100.0f, 0.0f}, {1.0f, 0.0f}},   // beyond half the stick: held at its edge
+      {{270.0f, 380.0f}, {0.0f, -100.0f}, {0.0f, -1.0f}},
+  };
+  for (const auto& m : moves) {
+    devices.Touch().FingerMove(7, m.finger);
+    EXPECT_NEAR(knob.anchoredPosition.x, m.knob.x, 1e-3f);
+    EXPECT_NEAR(knob.anchoredPosition.y, m.knob.y, 1e-3f);
+    EXPECT_NEAR(movement().x, m.steer.x, 0.05f) << m.finger.x << ", " << m.finger.y;
+    EXPECT_NEAR(movement().y, m.steer.y, 0.05f) << m.finger.x << ", " << m.finger.y;
+  }
+  // A second finger neither steers nor lets go for the first.
+  devices.Touch().FingerDown(8, {100.0f, 100.0f});
+  devices.Touch().FingerMove(8, {400.0f, 100.0f});
+  EXPECT_NEAR(movement().y, -1.0f, 0.05f);
+  devices.Touch().FingerUp(7, {270.0f, 380.0f});
+  EXPECT_EQ(movement(), float2(0.0f));
+  EXPECT_EQ(knob.anchoredPosition, float2(0.0f));
+  EXPECT_EQ(base.anchoredPosition, rest.anchoredPosition);
+  // Hidden while held, the stick lets go.
+  devices.Touch().FingerDown(9, {270.0f, 480.0f});
+  devices.Touch().FingerMove(9, {370.0f, 480.0f});
+  EXPECT_GT(movement().x, 0.9f);
+  area.GetGameObject().SetActive(false);
+  EXPECT_EQ(movement(), float2(0.0f));
 }
 
 class BackgroundMusicTest : public EffectsTest {

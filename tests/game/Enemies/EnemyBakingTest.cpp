@@ -26,6 +26,7 @@
 #include "engine/physics/PhysicsBodyAuthoring.h"
 #include "engine/physics/PhysicsCollider.h"
 #include "engine/physics/PhysicsShapeAuthoring.h"
+#include "engine/physics/PhysicsStepSystem.h"
 #include "engine/physics/PhysicsVelocity.h"
 
 namespace {
@@ -38,6 +39,7 @@ class EnemyBakingTest : public testing::Test {
     _folder = std::filesystem::temp_directory_path() /
               ("enemy_baking_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(_folder / "Prefabs" / "Projectiles");
+    ecs::SystemRegistry::Instance().Add<physics::PhysicsStepSystem>();  // first, as the game has it
     RegisterEnemies();
     physics::RegisterPhysicsBakers();
     Write("Prefabs/Projectiles/Lava", R"({ "name": "Lava", "EnemyStraightBullet": { "damage": 6, "lifeTime": 3 },

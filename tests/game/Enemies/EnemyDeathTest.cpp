@@ -140,8 +140,8 @@ TEST(EnemyDeathTest, ABossArrivalStrikesDownTheBasicEnemiesButNotTheBoss) {
   RunWorld run;
   const Entity enemy = run.AddEnemy(10.0f);
   const Entity boss = run.world.CreateEntity();
-  run.world.AddComponent(boss, EnemyTag{});
-  run.world.AddComponent(boss, Unit(500.0f, 500.0f));
+  ASSERT_TRUE(run.world.AddComponent(boss, EnemyTag{}));
+  ASSERT_TRUE(run.world.AddComponent(boss, Unit(500.0f, 500.0f)));
   run.control.isSpawnExp = true;
   run.control.isActiveBoss1 = true;
   run.Properties().countGameTime = GameControlSystem::BOSS1_ARRIVAL_TIME;

@@ -3,6 +3,8 @@
 // orb template, the physics step, the basic-enemy and projectile systems, and two stand-ins for
 // systems of other areas: the player's damage window and the animation clock of temporary
 // animations. Enemies and shots are made in code, as their bakers would leave them.
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "Gameplay/Scripts/Components/AnimationFBFProperties.h"
@@ -81,44 +83,44 @@ class EnemyWorld {
 
   EnemyWorld() {
     player = world.CreateEntity();
-    world.AddComponent(player, PlayerProperties{});
-    world.AddComponent(player, UnitProperties::AtFullHealth(100.0f, 0.0f, 0.0f, 0.0f));
-    world.AddComponent(player, ecs::LocalTransform{});
-    world.AddComponent(player, physics::PhysicsCollider::Circle(PLAYER_RADIUS));
+    EXPECT_TRUE(world.AddComponent(player, PlayerProperties{}));
+    EXPECT_TRUE(world.AddComponent(player, UnitProperties::AtFullHealth(100.0f, 0.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(world.AddComponent(player, ecs::LocalTransform{}));
+    EXPECT_TRUE(world.AddComponent(player, physics::PhysicsCollider::Circle(PLAYER_RADIUS)));
     AddBody(player, physics::PhysicsMass{0.001f, float3(0.0f)});
 
     const ecs::Entity orb = world.CreateEntity();
-    world.AddComponent(orb, ecs::Prefab{});
-    world.AddComponent(orb, ecs::LocalTransform::FromPosition(float3(50.0f)));
+    EXPECT_TRUE(world.AddComponent(orb, ecs::Prefab{}));
+    EXPECT_TRUE(world.AddComponent(orb, ecs::LocalTransform::FromPosition(float3(50.0f))));
 
     shotTemplate = world.CreateEntity();
-    world.AddComponent(shotTemplate, ecs::Prefab{});
-    world.AddComponent(shotTemplate, ecs::LocalTransform::FromPosition(float3(60.0f)));
-    world.AddComponent(shotTemplate, EnemyStraightBulletProperties{1.0f, 9.0f, 0.0f, float3(0.0f)});
-    world.AddComponent(shotTemplate, ShotMark{});
+    EXPECT_TRUE(world.AddComponent(shotTemplate, ecs::Prefab{}));
+    EXPECT_TRUE(world.AddComponent(shotTemplate, ecs::LocalTransform::FromPosition(float3(60.0f))));
+    EXPECT_TRUE(world.AddComponent(shotTemplate, EnemyStraightBulletProperties{1.0f, 9.0f, 0.0f, float3(0.0f)}));
+    EXPECT_TRUE(world.AddComponent(shotTemplate, ShotMark{}));
 
     gameControl = world.CreateEntity();
     GameControlProperties properties;
     properties.expEntity = orb;
-    world.AddComponent(gameControl, properties);
-    world.AddComponent(gameControl, CountEnemyDead{});
-    world.AddComponent(gameControl, CountExpInMap{});
-    world.AddComponent(gameControl, ecs::LocalTransform{});
+    EXPECT_TRUE(world.AddComponent(gameControl, properties));
+    EXPECT_TRUE(world.AddComponent(gameControl, CountEnemyDead{}));
+    EXPECT_TRUE(world.AddComponent(gameControl, CountExpInMap{}));
+    EXPECT_TRUE(world.AddComponent(gameControl, ecs::LocalTransform{}));
   }
 
   ecs::Entity AddEnemy(const EnemySpec& spec) {
     const ecs::Entity e = world.CreateEntity();
-    world.AddComponent(e, ecs::LocalTransform::FromPosition(spec.position));
+    EXPECT_TRUE(world.AddComponent(e, ecs::LocalTransform::FromPosition(spec.position)));
     if (spec.collider) {
-      world.AddComponent(e, physics::PhysicsCollider::Circle(0.4f, physics::ColliderResponse::CollideRaiseCollisionEvents));
+      EXPECT_TRUE(world.AddComponent(e, physics::PhysicsCollider::Circle(0.4f, physics::ColliderResponse::CollideRaiseCollisionEvents)));
     }
     AddBody(e, physics::PhysicsMass{});
-    world.AddComponent(e, AnimationFBFProperties{});
+    EXPECT_TRUE(world.AddComponent(e, AnimationFBFProperties{}));
     UnitProperties unit;
     unit.maxHealth = spec.maxHealth;
     unit.health = spec.maxHealth;
     unit.movementSpeed = spec.movementSpeed;
-    world.AddComponent(e, unit);
+    EXPECT_TRUE(world.AddComponent(e, unit));
     EnemyBasicProperties enemy;
     enemy.enemyType = spec.kind;
     enemy.damage = spec.damage;
@@ -128,21 +130,21 @@ class EnemyWorld {
     enemy.bullet = shotTemplate;
     enemy.lifeTime = spec.lifeTime;
     enemy.bulletSpeed = spec.bulletSpeed;
-    world.AddComponent(e, enemy);
-    world.AddComponent(e, EnemyBuffTag{spec.chapter});
-    world.AddComponent(e, EnemyTag{});
+    EXPECT_TRUE(world.AddComponent(e, enemy));
+    EXPECT_TRUE(world.AddComponent(e, EnemyBuffTag{spec.chapter}));
+    EXPECT_TRUE(world.AddComponent(e, EnemyTag{}));
     return e;
   }
 
   // A shot as a shooter leaves it: kinematic, with a trigger circle.
   ecs::Entity AddShot(float3 position, EnemyStraightBulletProperties properties, float radius = 0.2f) {
     const ecs::Entity e = world.CreateEntity();
-    world.AddComponent(e, ecs::LocalTransform::FromPosition(position));
-    world.AddComponent(e, ecs::LocalToWorld{});
-    world.AddComponent(e, properties);
-    world.AddComponent(e, physics::PhysicsCollider::Circle(radius, physics::ColliderResponse::RaiseTriggerEvents));
-    world.AddComponent(e, physics::PhysicsBodyKind::Kinematic);
-    world.AddComponent(e, ShotMark{});
+    EXPECT_TRUE(world.AddComponent(e, ecs::LocalTransform::FromPosition(position)));
+    EXPECT_TRUE(world.AddComponent(e, ecs::LocalToWorld{}));
+    EXPECT_TRUE(world.AddComponent(e, properties));
+    EXPECT_TRUE(world.AddComponent(e, physics::PhysicsCollider::Circle(radius, physics::ColliderResponse::RaiseTriggerEvents)));
+    EXPECT_TRUE(world.AddComponent(e, physics::PhysicsBodyKind::Kinematic));
+    EXPECT_TRUE(world.AddComponent(e, ShotMark{}));
     return e;
   }
 
@@ -166,9 +168,9 @@ class EnemyWorld {
   std::vector<ecs::Entity> Shots() { return world.Query<ShotMark>().ToEntities(); }
 
   ecs::World world{"enemy test"};
+  physics::PhysicsStepSystem& physicsStep = world.AddSystem<physics::PhysicsStepSystem>();
   PlayerWindowStandIn& playerWindow = world.AddSystem<PlayerWindowStandIn>();
   EnemyBasicControlSystem& enemies = world.AddSystem<EnemyBasicControlSystem>();
-  physics::PhysicsStepSystem& physicsStep = world.AddSystem<physics::PhysicsStepSystem>();
   EnemyStraightBulletSystem& bullets = world.AddSystem<EnemyStraightBulletSystem>();
   AnimationClockStandIn& animationClock = world.AddSystem<AnimationClockStandIn>();
   ecs::Entity player;
@@ -177,9 +179,9 @@ class EnemyWorld {
 
  private:
   void AddBody(ecs::Entity e, const physics::PhysicsMass& mass) {
-    world.AddComponent(e, physics::PhysicsBodyKind::Dynamic);
-    world.AddComponent(e, physics::PhysicsVelocity{});
-    world.AddComponent(e, mass);
-    world.AddComponent(e, physics::PhysicsDamping{});
+    ASSERT_TRUE(world.AddComponent(e, physics::PhysicsBodyKind::Dynamic));
+    ASSERT_TRUE(world.AddComponent(e, physics::PhysicsVelocity{}));
+    ASSERT_TRUE(world.AddComponent(e, mass));
+    ASSERT_TRUE(world.AddComponent(e, physics::PhysicsDamping{}));
   }
 };

@@ -3,6 +3,8 @@
 // renderer over a null backend), a frame loop with the scene layer, a world with the feedback
 // system and a player, and, unless asked otherwise, both feedback managers in the scene. The
 // sounds that start and the buzzes asked for are written down.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -55,9 +57,9 @@ class FeedbackRun {
     settings::Shared().DeleteAll();
     services::SetVibration(std::make_unique<RecordingVibration>(buzzes));
     player = world.CreateEntity();
-    world.AddComponent(player, PlayerProperties{});
-    world.AddComponent(player, Unit(100.0f));
-    world.AddComponent(player, ecs::LocalTransform{});
+    EXPECT_TRUE(world.AddComponent(player, PlayerProperties{}));
+    EXPECT_TRUE(world.AddComponent(player, Unit(100.0f)));
+    EXPECT_TRUE(world.AddComponent(player, ecs::LocalTransform{}));
     if (withManagers) AddManagers();
   }
   ~FeedbackRun() {
@@ -82,9 +84,9 @@ class FeedbackRun {
 
   ecs::Entity AddEnemy(float health = 10.0f) {
     const ecs::Entity e = world.CreateEntity();
-    world.AddComponent(e, EnemyTag{});
-    world.AddComponent(e, Unit(health));
-    world.AddComponent(e, ecs::LocalTransform{});
+    EXPECT_TRUE(world.AddComponent(e, EnemyTag{}));
+    EXPECT_TRUE(world.AddComponent(e, Unit(health)));
+    EXPECT_TRUE(world.AddComponent(e, ecs::LocalTransform{}));
     return e;
   }
 

@@ -114,7 +114,7 @@ TEST(SomethingElseSystemTest, EachNewExplosionSoundsOnceAtHalfScale) {
   std::vector<ecs::Entity> effects;
   for (int i = 0; i < 3; ++i) {
     effects.push_back(run.world.CreateEntity());
-    run.world.AddComponent(effects.back(), ExplosionTag{});
+    ASSERT_TRUE(run.world.AddComponent(effects.back(), ExplosionTag{}));
   }
   run.Step(1.0f / 60.0f);
   EXPECT_EQ(run.sounds, std::vector<PlayedSound>(3, PlayedSound{"explosion", 0.5f}));
@@ -131,8 +131,8 @@ TEST(SomethingElseSystemTest, AnItemGrowsToFullSizeInAboutASecondAndNotWhilePaus
   const ecs::Entity item = run.world.CreateEntity();
   ecs::LocalTransform start;
   start.scale = 0.0f;
-  run.world.AddComponent(item, start);
-  run.world.AddComponent(item, ScaleTag{});
+  ASSERT_TRUE(run.world.AddComponent(item, start));
+  ASSERT_TRUE(run.world.AddComponent(item, ScaleTag{}));
 
   for (int frame = 0; frame < 10; ++frame) run.Step(0.0f);
   EXPECT_EQ(run.world.GetComponent<ecs::LocalTransform>(item).scale, 0.0f);
@@ -172,8 +172,8 @@ TEST(SomethingElseSystemTest, ARotatingRingTurnsHalfATurnPerSecondClockwiseAbout
     SCOPED_TRACE(c.name);
     FeedbackRun run(false);
     const ecs::Entity ring = run.world.CreateEntity();
-    run.world.AddComponent(ring, ecs::LocalTransform{float3(0.0f), c.start, 1.0f});
-    run.world.AddComponent(ring, RotateTag{});
+    ASSERT_TRUE(run.world.AddComponent(ring, ecs::LocalTransform{float3(0.0f), c.start, 1.0f}));
+    ASSERT_TRUE(run.world.AddComponent(ring, RotateTag{}));
     for (const float dt : c.frames) run.Step(dt);
     const float3 xAxis = run.world.GetComponent<ecs::LocalTransform>(ring).rotation * float3(1.0f, 0.0f, 0.0f);
     EXPECT_NEAR(xAxis.x, c.xAxisAfter.x, 1e-4f);
@@ -194,7 +194,7 @@ TEST(SomethingElseSystemTest, WithoutItsManagersFeedbackIsSilentAndTheRestGoesOn
     run.Hit(enemy, 5.0f);
     run.Hit(run.player, 5.0f);
     const ecs::Entity effect = run.world.CreateEntity();
-    run.world.AddComponent(effect, ExplosionTag{});
+    ASSERT_TRUE(run.world.AddComponent(effect, ExplosionTag{}));
 
     ASSERT_NO_THROW(run.Step(1.0f / 60.0f));
     EXPECT_TRUE(run.sounds.empty());

@@ -17,9 +17,9 @@ namespace {
 template <class T>
 ecs::Entity Template(ecs::World& world) {
   const ecs::Entity e = world.CreateEntity();
-  world.AddComponent(e, ecs::Prefab{});
-  world.AddComponent(e, ecs::LocalTransform{});
-  world.AddComponent(e, T{});
+  EXPECT_TRUE(world.AddComponent(e, ecs::Prefab{}));
+  EXPECT_TRUE(world.AddComponent(e, ecs::LocalTransform{}));
+  EXPECT_TRUE(world.AddComponent(e, T{}));
   return e;
 }
 
@@ -27,8 +27,8 @@ ecs::Entity Template(ecs::World& world) {
 template <class THolder>
 void AddHolder(ecs::World& world, const THolder& holder) {
   const ecs::Entity e = world.CreateEntity();
-  world.AddComponent(e, ecs::LocalTransform{});
-  world.AddComponent(e, holder);
+  ASSERT_TRUE(world.AddComponent(e, ecs::LocalTransform{}));
+  ASSERT_TRUE(world.AddComponent(e, holder));
 }
 
 TEST(WeaponSoundsTest, AVolleyOfThreeBoomerangsSoundsOnceAtItsLastThrow) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Framework/CommonFeatures/ReviewInappBox.h"
 #include "FrameworkTest.h"
+#include "engine/scene/SceneObjects.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -55,6 +57,14 @@ TEST_F(CanvasScalerUITest, TheDebugPanelShowsRemoteDefaultsAndTheClockWithoutLea
   EXPECT_EQ(panel.txt->text, "9 : 5");
   EXPECT_EQ(panel.txt2->text, "7/3/2025");
   Frames(2);
+}
+
+TEST_F(CanvasScalerUITest, TheTestPopupOpensTheRatingBox) {
+  CanvasScalerUI& panel = scene::GameObject::Create("Panel").AddComponent<CanvasScalerUI>();
+  panel.testpopup();
+  ReviewInappBox* box = scene::FindObjectOfType<ReviewInappBox>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->GetGameObject().ActiveInHierarchy());
 }
 #endif
 

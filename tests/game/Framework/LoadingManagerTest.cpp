@@ -1,5 +1,6 @@
 // The loading screen: consent first on a first launch, then the gameplay scene held back until
-// the bar is full and half a second more.
+// the bar is full and half a second more; and a screen over its own scene's start, hidden once
+// consent is settled and shown again to load the next scene.
 #include "Framework/Scripts/Common/LoadingManager.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObjects.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace {
 
@@ -96,6 +99,51 @@ TEST_F(LoadingManagerTest, AFirstLaunchWithoutAConsentBoxStillLoads) {
   Screen(0.0f);
   EXPECT_GT(FramesToGameplay(), 0);
   EXPECT_FALSE(DataManager::IsShowedGDPRPopup()) << "not asked, so asked again next launch";
+}
+
+// With the tweens stepped, for the fade.
+class CoveringLoadingScreenTest : public LoadingManagerTest {
+ protected:
+  void SetUp() override {
+    LoadingManagerTest::SetUp();
+    tween::Tweens::Reset();
+    tween::Tweens::Attach(*app);
+  }
+  void TearDown() override {
+    LoadingManagerTest::TearDown();
+    tween::Tweens::Reset();
+  }
+};
+
+TEST_F(CoveringLoadingScreenTest, HoldsUntilConsentThenHidesAndComesBackToLoad) {
+  LoadingManager& screen = Screen(0.5f);
+  screen._loadOnStart = false;
+  auto& group = screen.GetGameObject().AddComponent<ui::CanvasGroup>();
+  Frames(1);
+  EXPECT_EQ(screen._fillText->text, "100%") << "its scene is already built";
+  screen.FadeOut();
+  Frames(60);
+  EXPECT_EQ(group.alpha, 1.0f) << "held while the consent box waits";
+  EXPECT_FALSE(InGameplay());
+  GDPRBox* box = scene::FindObjectOfType<GDPRBox>();
+  ASSERT_NE(box, nullptr);
+  box->OnClikNoAgree();
+  Frames(20);
+  EXPECT_FALSE(group.blocksRaycasts) << "a fading screen lets taps through, even if game time stops";
+  Frames(20);
+  EXPECT_FALSE(screen.GetGameObject().ActiveSelf()) << "faded out in half a second, then hidden";
+  EXPECT_FALSE(InGameplay());
+
+  screen.LoadScene(1);
+  EXPECT_TRUE(screen.GetGameObject().ActiveSelf());
+  EXPECT_EQ(group.alpha, 1.0f);
+  EXPECT_TRUE(group.blocksRaycasts);
+  EXPECT_LT(screen._fillValue, 0.1f);
+  screen.FadeOut();  // too late: a loading screen stays up until the next scene replaces it
+  const int frames = FramesToGameplay();
+  EXPECT_GE(frames, 60);
+  EXPECT_LE(frames, 63);
+  EXPECT_TRUE(DataManager::InGame);
 }
 
 }  // namespace

@@ -168,8 +168,8 @@ TEST_F(RunFlowTest, ALevelUpInTheFrameOfALossWaitsForTheRevive) {
 TEST_F(RunFlowTest, AWinStoresTheNextChapterAndShowsTheKillsOfRunControl) {
   ecs::World& world = ecs::DefaultWorld::Get();
   const ecs::Entity control = world.CreateEntity();
-  world.AddComponent(control, GameControlProperties{});
-  world.AddComponent(control, CountEnemyDead{412});
+  ASSERT_TRUE(world.AddComponent(control, GameControlProperties{}));
+  ASSERT_TRUE(world.AddComponent(control, CountEnemyDead{412}));
   settings::Shared().SetInt("PlayTime", 420);
   manager->WinGame();
   EXPECT_EQ(manager->chapterTextWin->text, "Chapter 1");

@@ -69,9 +69,9 @@ TEST(CameraFollowTest, CameraAndFollowersStandWhileThereIsNoPlayer) {
   render::Camera& camera = CameraOf(run);
   camera.position = float3(1.0f, 2.0f, -10.0f);
   const ecs::Entity follower = run.world.CreateEntity();
-  run.world.AddComponent(follower, FollowPlayerTag{});
-  run.world.AddComponent(follower, ecs::LocalTransform::FromPosition(float3(4.0f, 4.0f, 0.0f)));
-  run.world.DestroyEntity(run.player);
+  ASSERT_TRUE(run.world.AddComponent(follower, FollowPlayerTag{}));
+  ASSERT_TRUE(run.world.AddComponent(follower, ecs::LocalTransform::FromPosition(float3(4.0f, 4.0f, 0.0f))));
+  ASSERT_TRUE(run.world.DestroyEntity(run.player));
 
   run.Frame();
   EXPECT_EQ(camera.position, float3(1.0f, 2.0f, -10.0f));

@@ -21,13 +21,13 @@ class FollowPlayerTest : public testing::Test {
  protected:
   ecs::Entity AddFollower(ecs::Entity followed, float3 at) {
     const ecs::Entity e = run.world.CreateEntity();
-    run.world.AddComponent(e, FollowPlayerTag{followed});
-    run.world.AddComponent(e, ecs::LocalTransform{at, math::RotateZ(0.5f), 2.0f});
+    EXPECT_TRUE(run.world.AddComponent(e, FollowPlayerTag{followed}));
+    EXPECT_TRUE(run.world.AddComponent(e, ecs::LocalTransform{at, math::RotateZ(0.5f), 2.0f}));
     return e;
   }
   ecs::Entity AddBoss(float3 at) {
     const ecs::Entity e = run.world.CreateEntity();
-    run.world.AddComponent(e, ecs::LocalTransform::FromPosition(at));
+    EXPECT_TRUE(run.world.AddComponent(e, ecs::LocalTransform::FromPosition(at)));
     return e;
   }
   ecs::LocalTransform& TransformOf(ecs::Entity e) { return run.world.GetComponent<ecs::LocalTransform>(e); }
@@ -75,13 +75,13 @@ TEST_F(FollowPlayerTest, AFollowerWhoseTargetIsGoneIsDestroyedWithItsChildrenAtT
   const ecs::Entity boss = AddBoss(float3(5.0f, 6.0f, 0.0f));
   const ecs::Entity ring = AddFollower(boss, float3(0.0f));
   const ecs::Entity blade = run.world.CreateEntity();
-  run.world.AddComponent(blade, ecs::LocalTransform::FromPosition(float3(1.0f, 0.0f, 0.0f)));
+  ASSERT_TRUE(run.world.AddComponent(blade, ecs::LocalTransform::FromPosition(float3(1.0f, 0.0f, 0.0f))));
   ASSERT_TRUE(run.world.SetParent(blade, ring));
   const ecs::Entity holder = AddFollower(ecs::Entity::Null(), float3(0.0f));
   run.Frame();
   ASSERT_EQ(TransformOf(ring).position, float3(5.0f, 6.0f, 0.0f));
 
-  run.world.DestroyEntity(boss);
+  ASSERT_TRUE(run.world.DestroyEntity(boss));
   // Whatever takes the boss's slot is not the boss.
   const ecs::Entity newcomer = AddBoss(float3(-30.0f, 0.0f, 0.0f));
   bool ringSeenInFrame = false;

@@ -2,6 +2,8 @@
 // A world with the player's systems and the physics step, a player with a body and an
 // animation, and the shared input devices to steer it. Keys and the on-screen stick are let go
 // when the fixture ends, since the devices outlive it.
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 
 #include "Gameplay/Scripts/Components/AnimationFBFProperties.h"
@@ -29,20 +31,20 @@ class PlayerWorld {
  public:
   explicit PlayerWorld(float3 start = float3(0.0f)) {
     player = world.CreateEntity();
-    world.AddComponent(player, ecs::LocalTransform::FromPosition(start));
-    world.AddComponent(player, PlayerProperties{});
+    EXPECT_TRUE(world.AddComponent(player, ecs::LocalTransform::FromPosition(start)));
+    EXPECT_TRUE(world.AddComponent(player, PlayerProperties{}));
     UnitProperties unit;
     unit.maxHealth = 100.0f;
     unit.health = 100.0f;
     unit.movementSpeed = SPEED;
-    world.AddComponent(player, unit);
-    world.AddComponent(player, InputValue{});
-    world.AddComponent(player, AnimationFBFProperties{});
-    world.AddComponent(player, physics::PhysicsCollider::Circle(0.4f));
-    world.AddComponent(player, physics::PhysicsBodyKind::Dynamic);
-    world.AddComponent(player, physics::PhysicsVelocity{});
-    world.AddComponent(player, physics::PhysicsMass{});
-    world.AddComponent(player, physics::PhysicsDamping{});
+    EXPECT_TRUE(world.AddComponent(player, unit));
+    EXPECT_TRUE(world.AddComponent(player, InputValue{}));
+    EXPECT_TRUE(world.AddComponent(player, AnimationFBFProperties{}));
+    EXPECT_TRUE(world.AddComponent(player, physics::PhysicsCollider::Circle(0.4f)));
+    EXPECT_TRUE(world.AddComponent(player, physics::PhysicsBodyKind::Dynamic));
+    EXPECT_TRUE(world.AddComponent(player, physics::PhysicsVelocity{}));
+    EXPECT_TRUE(world.AddComponent(player, physics::PhysicsMass{}));
+    EXPECT_TRUE(world.AddComponent(player, physics::PhysicsDamping{}));
   }
   ~PlayerWorld() { Release(); }
   PlayerWorld(const PlayerWorld&) = delete;

@@ -5,7 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "Framework/CommonFeatures/ConfirmBox.h"
+#include "Framework/CommonFeatures/WaittingBox.h"
 #include "Framework/Scripts/Common/DataManager.h"
+#include "Framework/Scripts/Services/RewardButton.h"
 #include "ServicesFixture.h"
 
 namespace servicestest {
@@ -65,6 +68,63 @@ TEST_F(AdsManagerTest, WithNothingToShowTheRequestFailsAtOnceAndWithAdsSwitchedO
   Seconds(8.0f);
   EXPECT_TRUE(heard.empty());
   EXPECT_EQ(mediation->rewardedShows, 0);
+}
+
+bool WaitingBoxOpen() { return scene::FindObjectOfType<WaittingBox>() != nullptr; }
+// Closed boxes wait in their pool for the next request.
+int WaitingBoxesPooled() {
+  return SimplePool::GetStackCount(scene::Resources::Load(BaseBox<WaittingBox>::FOLDER + core::TypeName<WaittingBox>()).Get());
+}
+
+TEST_F(AdsManagerTest, EveryRewardedRequestOpensTheWaitingBoxAndClosesItBeforeReturning) {
+  const struct {
+    const char* name;
+    bool started;
+    const char* remote;
+    std::vector<bool> openWhenAnswered;
+  } cases[] = {
+      {"before the service starts: failed within the call, before the box closes", false, "{}", {true, true}},
+      {"with ads switched off: no answer", true, R"({"isturnonads": false})", {}},
+      {"with a video to show: its answer comes once the box is gone", true, "{}", {false, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    DeliverRemote(c.remote);
+    AdsManager& ads = c.started ? InitialisedManager() : Singleton<AdsManager>::Instance();
+    std::vector<bool> openWhenAnswered;
+    for (int request = 0; request < 2; ++request) {
+      ads.ShowRewardedVideo("RollSkill", [&](ShowResult) { openWhenAnswered.push_back(WaitingBoxOpen()); });
+      EXPECT_FALSE(WaitingBoxOpen());
+      EXPECT_EQ(WaitingBoxesPooled(), 1) << "opened, closed, and the one box used again";
+      Seconds(4.0f);
+    }
+    EXPECT_EQ(openWhenAnswered, c.openWhenAnswered);
+  }
+}
+
+TEST_F(AdsManagerTest, TheRewardButtonAsksFirstThenShowsItsVideo) {
+  UserLogServer::LogServer().InitComplete(true);
+  AdsManager& ads = InitialisedManager();
+  scene::GameObject& home = scene::GameObject::Create("Home");
+  RewardButton& button = home.AddComponent<RewardButton>();
+  button.SetAction();
+  auto* box = scene::FindObjectOfType<ConfirmBox>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->_titleMessage->text, "Get Reward");
+  EXPECT_EQ(box->_messageText->text, "Get rewards immediately ?");
+  EXPECT_TRUE(box->adsIcon->GetGameObject().ActiveSelf());
+  box->OnClickNoButton();
+  EXPECT_EQ(mediation->rewardedShows, 0) << "no: nothing asked";
+
+  button.SetAction();
+  scene::FindObjectOfType<ConfirmBox>()->OnClickYesButton();
+  ASSERT_FALSE(analytics->Lines().empty());
+  EXPECT_EQ(analytics->Lines().front(), R"({"event":"watch_video","parameters":{"type":"reward","location":"GetRewardMainhome"}})");
+  Seconds(4.0f);
+  EXPECT_EQ(mediation->rewardedShows, 1);
+  EXPECT_TRUE(ads.IsRewardedVideoReady()) << "the video ended and the next one loaded";
 }
 
 TEST_F(AdsManagerTest, AnAnswerNeverReachesAGoneOwnerNorALaterFailureAnAnsweredOne) {

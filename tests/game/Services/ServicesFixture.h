@@ -1,5 +1,5 @@
 #pragma once
-// A frame loop with the scene layer and fresh local stand-ins of every outside service, held
+// A frame loop with the scene layer, the game's box templates and fresh local stand-ins of every outside service, held
 // here so a test can tell them how to answer; stored settings in memory; a local clock the
 // test moves by hand.
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "Framework/CommonFeatures/BoxTemplates.h"
+#include "Framework/CommonFeatures/SimplePool.h"
 #include "Framework/Scripts/Common/RemoteConfig.h"
 #include "Framework/Scripts/Common/UserLogServer.h"
 #include "Framework/Scripts/Services/AdsManager.h"
@@ -37,6 +39,8 @@ class ServicesTest : public scenetest::SceneTest {
     SceneTest::SetUp();
     logs.Clear();
     settings::OpenShared({});
+    SimplePool::ClearPool();
+    RegisterBoxTemplates();
     presenter = std::make_shared<services::TimedAdPresenter>();
     mediation = std::make_shared<services::MediationAdsLocal>(presenter);
     appOpen = std::make_shared<services::AppOpenAdsLocal>(presenter);
@@ -56,6 +60,7 @@ class ServicesTest : public scenetest::SceneTest {
   }
 
   void TearDown() override {
+    SimplePool::ClearPool();
     SceneTest::TearDown();
     services::SetOutside({});
     UserLogServer::Reset();

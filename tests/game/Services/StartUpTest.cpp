@@ -29,7 +29,7 @@ class StartUpTest : public ServicesTest {
 TEST_F(StartUpTest, ARunsEventsReachAnalyticsInOrderWithItsVideoAndOnlyTheInterstitialsTheCapAllows) {
   DataManager::SetIsPlayed(true);
   ApplicationStart::OnStartBeforeSceneLoad();
-  EXPECT_EQ(logs.Entries().size() >= 3 ? logs.Entries()[logs.Entries().size() - 3].text : "",
+  EXPECT_EQ(logs.Entries().size() >= 4 ? logs.Entries()[logs.Entries().size() - 4].text : "",
             "Service UMPAdmob registered");
   Analytics::LogLevelStart(0, "normal");
   Seconds(2.0f);

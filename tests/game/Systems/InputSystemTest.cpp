@@ -15,7 +15,7 @@ class InputSystemTest : public testing::Test {
 
   ecs::Entity AddPlayer() {
     const ecs::Entity player = world.CreateEntity();
-    world.AddComponent(player, InputValue{});
+    EXPECT_TRUE(world.AddComponent(player, InputValue{}));
     return player;
   }
 
@@ -62,7 +62,7 @@ TEST_F(InputSystemTest, StartsWithThePlayerAndCountsAKeyAlreadyHeld) {
   EXPECT_TRUE(system.IsRunning());
   EXPECT_EQ(world.GetComponent<InputValue>(player).Value, float2(1.0f, 0.0f));
 
-  world.DestroyEntity(player);
+  ASSERT_TRUE(world.DestroyEntity(player));
   world.Update(1.0f / 60.0f);
   EXPECT_FALSE(system.inputActions->MainControl().enabled());
 }

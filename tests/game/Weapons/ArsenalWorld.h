@@ -2,6 +2,8 @@
 // Parts of the five later weapons made in code as their bakers would leave them, in the enemy
 // test world (a heavy player on the origin, the physics step and the enemies' own systems).
 // Weapon systems are added switched on, as a first pick leaves them.
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "Gameplay/Scripts/Components/PlayerProperties.h"
@@ -35,11 +37,11 @@ inline physics::PhysicsCollider WeaponTrigger(float radius) {
 template <class T>
 ecs::Entity AddTrigger(ecs::World& world, float3 position, T component, float radius) {
   const ecs::Entity e = world.CreateEntity();
-  world.AddComponent(e, ecs::LocalTransform::FromPosition(position));
-  world.AddComponent(e, ecs::LocalToWorld{});
-  world.AddComponent(e, component);
-  world.AddComponent(e, WeaponTrigger(radius));
-  world.AddComponent(e, physics::PhysicsBodyKind::Kinematic);
+  EXPECT_TRUE(world.AddComponent(e, ecs::LocalTransform::FromPosition(position)));
+  EXPECT_TRUE(world.AddComponent(e, ecs::LocalToWorld{}));
+  EXPECT_TRUE(world.AddComponent(e, component));
+  EXPECT_TRUE(world.AddComponent(e, WeaponTrigger(radius)));
+  EXPECT_TRUE(world.AddComponent(e, physics::PhysicsBodyKind::Kinematic));
   return e;
 }
 
@@ -47,9 +49,9 @@ ecs::Entity AddTrigger(ecs::World& world, float3 position, T component, float ra
 template <class T>
 ecs::Entity AddTemplate(ecs::World& world) {
   const ecs::Entity e = world.CreateEntity();
-  world.AddComponent(e, ecs::Prefab{});
-  world.AddComponent(e, ecs::LocalTransform::FromPosition(float3(40.0f)));
-  world.AddComponent(e, T{});
+  EXPECT_TRUE(world.AddComponent(e, ecs::Prefab{}));
+  EXPECT_TRUE(world.AddComponent(e, ecs::LocalTransform::FromPosition(float3(40.0f))));
+  EXPECT_TRUE(world.AddComponent(e, T{}));
   return e;
 }
 

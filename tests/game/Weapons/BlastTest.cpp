@@ -94,12 +94,12 @@ TEST_F(BlastTest, ARocketFallsFromAboveAndRightOfItsTargetAndBurstsThereAboutASe
   AddSwitchedOn<CornRocketHolderSystem>(enemies.world);
   AddSwitchedOn<CornRocketSystem>(enemies.world);
   const ecs::Entity holder = enemies.world.CreateEntity();
-  enemies.world.AddComponent(holder, ecs::LocalTransform{});
+  ASSERT_TRUE(enemies.world.AddComponent(holder, ecs::LocalTransform{}));
   CornRocketHolderProperties corn;
   corn.cornPrefab = AddTemplate<CornRocketProperties>(enemies.world);
   corn.explosionEffect = effectTemplate;
   corn.CopyRow(CornSkillData{TomatoSkillData{DAMAGE, 1, RANGE}});
-  enemies.world.AddComponent(holder, corn);
+  ASSERT_TRUE(enemies.world.AddComponent(holder, corn));
   const ecs::Entity target = AddStillEnemy(enemies, AT);
   const ecs::Entity passedOver = AddStillEnemy(enemies, AT + float3(4.5f, 12.5f, 0.0f));
 

@@ -14,12 +14,12 @@ namespace {
 ecs::Entity AddBody(FeedbackRun& run, float health, float3 at) {
   const ecs::Entity e = run.AddEnemy(health);
   run.world.GetComponent<ecs::LocalTransform>(e).position = at;
-  run.world.AddComponent(e, physics::PhysicsBodyKind::Dynamic);
-  run.world.AddComponent(e, physics::PhysicsVelocity{});
-  run.world.AddComponent(e, physics::PhysicsMass{});
-  run.world.AddComponent(e, physics::PhysicsDamping{});
-  run.world.AddComponent(e,
-                         physics::PhysicsCollider::Circle(0.4f, physics::ColliderResponse::CollideRaiseCollisionEvents));
+  EXPECT_TRUE(run.world.AddComponent(e, physics::PhysicsBodyKind::Dynamic));
+  EXPECT_TRUE(run.world.AddComponent(e, physics::PhysicsVelocity{}));
+  EXPECT_TRUE(run.world.AddComponent(e, physics::PhysicsMass{}));
+  EXPECT_TRUE(run.world.AddComponent(e, physics::PhysicsDamping{}));
+  EXPECT_TRUE(run.world.AddComponent(e,
+                         physics::PhysicsCollider::Circle(0.4f, physics::ColliderResponse::CollideRaiseCollisionEvents)));
   return e;
 }
 

@@ -19,35 +19,35 @@ constexpr int MAX_FRAMES = 1200;
 
 ecs::Entity AddWalkingEnemy(ecs::World& world, float3 position) {
   const ecs::Entity e = world.CreateEntity();
-  world.AddComponent(e, ecs::LocalTransform::FromPosition(position));
-  world.AddComponent(e, ecs::LocalToWorld{});
-  world.AddComponent(e, EnemyTag{});
-  world.AddComponent(e, EnemyBuffTag{});
+  EXPECT_TRUE(world.AddComponent(e, ecs::LocalTransform::FromPosition(position)));
+  EXPECT_TRUE(world.AddComponent(e, ecs::LocalToWorld{}));
+  EXPECT_TRUE(world.AddComponent(e, EnemyTag{}));
+  EXPECT_TRUE(world.AddComponent(e, EnemyBuffTag{}));
   EnemyBasicProperties enemy;
   enemy.expDrop = 1.0f;
-  world.AddComponent(e, enemy);
+  EXPECT_TRUE(world.AddComponent(e, enemy));
   UnitProperties unit = Unit(10.0f, 10.0f);
   unit.movementSpeed = CREEP;
-  world.AddComponent(e, unit);
-  world.AddComponent(e, AnimationFBFProperties{});
-  world.AddComponent(e, physics::PhysicsBodyKind::Dynamic);
-  world.AddComponent(e, physics::PhysicsVelocity{});
-  world.AddComponent(e, physics::PhysicsMass{});
-  world.AddComponent(e, physics::PhysicsDamping{});
-  world.AddComponent(e, physics::PhysicsCollider::Circle(0.4f, physics::ColliderResponse::CollideRaiseCollisionEvents));
+  EXPECT_TRUE(world.AddComponent(e, unit));
+  EXPECT_TRUE(world.AddComponent(e, AnimationFBFProperties{}));
+  EXPECT_TRUE(world.AddComponent(e, physics::PhysicsBodyKind::Dynamic));
+  EXPECT_TRUE(world.AddComponent(e, physics::PhysicsVelocity{}));
+  EXPECT_TRUE(world.AddComponent(e, physics::PhysicsMass{}));
+  EXPECT_TRUE(world.AddComponent(e, physics::PhysicsDamping{}));
+  EXPECT_TRUE(world.AddComponent(e, physics::PhysicsCollider::Circle(0.4f, physics::ColliderResponse::CollideRaiseCollisionEvents)));
   return e;
 }
 
 ecs::Entity BossTemplate(ecs::World& world) {
   const ecs::Entity boss = world.CreateEntity();
-  world.AddComponent(boss, ecs::Prefab{});
+  EXPECT_TRUE(world.AddComponent(boss, ecs::Prefab{}));
   AddBossBody(world, boss);
   world.GetComponent<UnitProperties>(boss).movementSpeed = CREEP;
   Boss2Properties properties;
   properties.damage = BOSS_DAMAGE;
   properties.bullet = world.CreateEntity();
-  world.AddComponent(properties.bullet, ecs::Prefab{});
-  world.AddComponent(boss, properties);
+  EXPECT_TRUE(world.AddComponent(properties.bullet, ecs::Prefab{}));
+  EXPECT_TRUE(world.AddComponent(boss, properties));
   return boss;
 }
 

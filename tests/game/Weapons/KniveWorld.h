@@ -1,6 +1,9 @@
 #pragma once
-// Knife-ring parts made in code as the bakers would leave them, and a world with the player and
-// the two knife systems. Blades are kinematic trigger boxes on layer 2 that meet layer 1.
+// Knife-ring parts made in code as the bakers would leave them, and a world with the player, the
+// physics step and the two knife systems. Blades are kinematic trigger boxes on layer 2 that meet
+// layer 1; with no enemy in this world they meet nothing.
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "Gameplay/Scripts/Components/Aspects/KniveHolderAspect.h"
@@ -19,6 +22,7 @@
 #include "engine/ecs/World.h"
 #include "engine/physics/PhysicsBodyKind.h"
 #include "engine/physics/PhysicsCollider.h"
+#include "engine/physics/PhysicsStepSystem.h"
 
 // Marks copies of the upgrade-blade and slash templates.
 struct UpgradeMark {};
@@ -36,31 +40,33 @@ inline physics::PhysicsCollider BladeCollider() {
 
 inline ecs::Entity BladeTemplate(ecs::World& world, bool upgrade = false) {
   const ecs::Entity e = world.CreateEntity();
-  world.AddComponent(e, ecs::Prefab{});
-  world.AddComponent(e, ecs::LocalTransform{float3(0.0f), math::IdentityRotation(), 0.0f});
-  world.AddComponent(e, ecs::LocalToWorld{});
+  EXPECT_TRUE(world.AddComponent(e, ecs::Prefab{}));
+  EXPECT_TRUE(world.AddComponent(e, ecs::LocalTransform{float3(0.0f), math::IdentityRotation(), 0.0f}));
+  EXPECT_TRUE(world.AddComponent(e, ecs::LocalToWorld{}));
   KniveProperties knive;
   knive.isActive = true;
-  world.AddComponent(e, knive);
-  world.AddComponent(e, BladeCollider());
-  world.AddComponent(e, physics::PhysicsBodyKind::Kinematic);
-  if (upgrade) world.AddComponent(e, UpgradeMark{});
+  EXPECT_TRUE(world.AddComponent(e, knive));
+  EXPECT_TRUE(world.AddComponent(e, BladeCollider()));
+  EXPECT_TRUE(world.AddComponent(e, physics::PhysicsBodyKind::Kinematic));
+  if (upgrade) {
+    EXPECT_TRUE(world.AddComponent(e, UpgradeMark{}));
+  }
   return e;
 }
 
 inline ecs::Entity SlashTemplate(ecs::World& world) {
   const ecs::Entity e = world.CreateEntity();
-  world.AddComponent(e, ecs::Prefab{});
-  world.AddComponent(e, ecs::LocalTransform::FromPosition(float3(40.0f)));
-  world.AddComponent(e, SlashMark{});
+  EXPECT_TRUE(world.AddComponent(e, ecs::Prefab{}));
+  EXPECT_TRUE(world.AddComponent(e, ecs::LocalTransform::FromPosition(float3(40.0f))));
+  EXPECT_TRUE(world.AddComponent(e, SlashMark{}));
   return e;
 }
 
 // A holder at `level` with that row copied, as picks up to that level would leave it.
 inline ecs::Entity AddHolder(ecs::World& world, const std::vector<KniveWeaponData>& rows, int32_t level = 0) {
   const ecs::Entity e = world.CreateEntity();
-  world.AddComponent(e, ecs::LocalTransform{});
-  world.AddComponent(e, ecs::LocalToWorld{});
+  EXPECT_TRUE(world.AddComponent(e, ecs::LocalTransform{}));
+  EXPECT_TRUE(world.AddComponent(e, ecs::LocalToWorld{}));
   KniveHolderProperties holder;
   holder.knivePrefab = BladeTemplate(world);
   holder.upgradeKnivePrefab = BladeTemplate(world, true);
@@ -68,9 +74,9 @@ inline ecs::Entity AddHolder(ecs::World& world, const std::vector<KniveWeaponDat
   holder.level = level;
   holder.CopyRow(rows[static_cast<size_t>(level)]);
   holder.countTime = rows.front().duration;
-  world.AddComponent(e, holder);
-  world.AddComponent(e, FollowPlayerTag{});
-  world.AddComponent(e, KniveHolderLevelData{std::make_shared<const std::vector<KniveWeaponData>>(rows)});
+  EXPECT_TRUE(world.AddComponent(e, holder));
+  EXPECT_TRUE(world.AddComponent(e, FollowPlayerTag{}));
+  EXPECT_TRUE(world.AddComponent(e, KniveHolderLevelData{std::make_shared<const std::vector<KniveWeaponData>>(rows)}));
   return e;
 }
 
@@ -78,12 +84,12 @@ inline ecs::Entity AddHolder(ecs::World& world, const std::vector<KniveWeaponDat
 inline ecs::Entity AddRestingBlade(ecs::World& world, ecs::Entity holder, float3 slot, float damage,
                                    bool isActive = true) {
   const ecs::Entity e = world.CreateEntity();
-  world.AddComponent(e, ecs::LocalTransform{slot, math::IdentityRotation(), 1.0f});
-  world.AddComponent(e, ecs::LocalToWorld{});
-  world.AddComponent(e, KniveProperties{damage, 1.0f, slot, math::IdentityRotation(), isActive});
-  world.AddComponent(e, BladeCollider());
-  world.AddComponent(e, physics::PhysicsBodyKind::Kinematic);
-  world.SetParent(e, holder);
+  EXPECT_TRUE(world.AddComponent(e, ecs::LocalTransform{slot, math::IdentityRotation(), 1.0f}));
+  EXPECT_TRUE(world.AddComponent(e, ecs::LocalToWorld{}));
+  EXPECT_TRUE(world.AddComponent(e, KniveProperties{damage, 1.0f, slot, math::IdentityRotation(), isActive}));
+  EXPECT_TRUE(world.AddComponent(e, BladeCollider()));
+  EXPECT_TRUE(world.AddComponent(e, physics::PhysicsBodyKind::Kinematic));
+  EXPECT_TRUE(world.SetParent(e, holder));
   return e;
 }
 
@@ -114,8 +120,8 @@ class KniveWorld {
     player = world.CreateEntity();
     PlayerProperties properties;
     properties.damage = PLAYER_DAMAGE;
-    world.AddComponent(player, properties);
-    world.AddComponent(player, ecs::LocalTransform{});
+    EXPECT_TRUE(world.AddComponent(player, properties));
+    EXPECT_TRUE(world.AddComponent(player, ecs::LocalTransform{}));
     holder = AddHolder(world, rows, level);
   }
 
@@ -125,6 +131,7 @@ class KniveWorld {
   std::vector<ecs::Entity> Blades() { return ::Blades(world, holder); }
 
   ecs::World world{"knife test"};
+  physics::PhysicsStepSystem& physicsStep = world.AddSystem<physics::PhysicsStepSystem>();
   KniveHolderSystem& holderSystem = world.AddSystem<KniveHolderSystem>();
   KniveSystem& kniveSystem = world.AddSystem<KniveSystem>();
   ecs::Entity player;

@@ -25,11 +25,11 @@ float HeadingOf(float3 direction) { return std::atan2(-direction.x, direction.y)
 // A fresh holder heading up (+Y).
 ecs::Entity AddHolder(ecs::World& world, int32_t projectile) {
   const ecs::Entity e = world.CreateEntity();
-  world.AddComponent(e, ecs::LocalTransform{});
+  EXPECT_TRUE(world.AddComponent(e, ecs::LocalTransform{}));
   LeafKunaiHolderProperties holder;
   holder.leafPrefab = AddTemplate<LeafKunaiProperties>(world);
   holder.CopyRow(LeafSkillData{4.0f, projectile, 2});
-  world.AddComponent(e, holder);
+  EXPECT_TRUE(world.AddComponent(e, holder));
   return e;
 }
 
@@ -104,7 +104,7 @@ TEST_F(LeafKunaiTest, TheHolderFollowsTheMovementInputAndKeepsItsHeadingWithout)
   AddSwitchedOn<LeafKunaiHolderSystem>(enemies.world);
   AddSwitchedOn<LeafKunaiSystem>(enemies.world);
   const ecs::Entity holder = AddHolder(enemies.world, 1);
-  enemies.world.AddComponent(enemies.player, InputValue{float2(1.0f, 0.0f)});
+  ASSERT_TRUE(enemies.world.AddComponent(enemies.player, InputValue{float2(1.0f, 0.0f)}));
   enemies.Frames(12);  // 0.2 s: more than the 90 degrees to the right
   EXPECT_NEAR(QLMCaculate::ZAngle(enemies.Transform(holder).rotation), 270.0f, 0.05f);
   enemies.world.GetComponent<InputValue>(enemies.player).Value = float2(0.0f);

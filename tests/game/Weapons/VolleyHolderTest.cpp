@@ -24,22 +24,22 @@ class VolleyHolderTest : public testing::Test {
     const ecs::Entity player = world.CreateEntity();
     PlayerProperties properties;
     properties.damage = PLAYER_DAMAGE;
-    world.AddComponent(player, properties);
-    world.AddComponent(player, ecs::LocalTransform{});
+    EXPECT_TRUE(world.AddComponent(player, properties));
+    EXPECT_TRUE(world.AddComponent(player, ecs::LocalTransform{}));
     holder = world.CreateEntity();
-    world.AddComponent(holder, ecs::LocalTransform::FromPosition(HOLDER_AT));
+    EXPECT_TRUE(world.AddComponent(holder, ecs::LocalTransform::FromPosition(HOLDER_AT)));
     TomatoBombHolderProperties tomato;
     tomato.tomatoPrefab = AddTemplate<TomatoBombProperties>(world);
     tomato.explosionEffect = AddTemplate<EffectMark>(world);
     tomato.CopyRow(TomatoSkillData{10.0f, 1, 1.5f});
-    world.AddComponent(holder, tomato);
+    EXPECT_TRUE(world.AddComponent(holder, tomato));
   }
 
   TomatoBombHolderProperties& Holder() { return world.GetComponent<TomatoBombHolderProperties>(holder); }
   ecs::Entity AddEnemy(float3 position) {
     const ecs::Entity e = world.CreateEntity();
-    world.AddComponent(e, ecs::LocalTransform::FromPosition(position));
-    world.AddComponent(e, EnemyTag{});
+    EXPECT_TRUE(world.AddComponent(e, ecs::LocalTransform::FromPosition(position)));
+    EXPECT_TRUE(world.AddComponent(e, EnemyTag{}));
     return e;
   }
   // One update; the tomatoes it threw, there at once.
@@ -108,7 +108,7 @@ TEST_F(VolleyHolderTest, OnlyEnemiesStrictlyInsideTheBoxAreAimedAt) {
     ASSERT_EQ(thrown.size(), 1u);
     const float3 towardEnemy = glm::normalize(c.offset);
     EXPECT_EQ(glm::length(thrown[0].direction - towardEnemy) < 1e-5f, c.aimed);
-    world.DestroyEntity(enemy);
+    ASSERT_TRUE(world.DestroyEntity(enemy));
   }
 }
 

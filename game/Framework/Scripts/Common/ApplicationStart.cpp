@@ -8,7 +8,7 @@
 #include "Framework/Scripts/Services/FirebaseService.h"
 #include "Framework/Scripts/Services/UMPAdmob.h"
 #include "engine/core/Platform.h"
-#include "engine/scene/Resources.h"
+#include "engine/services/AttributionStartup.h"
 #include "engine/scene/SceneLoop.h"
 #include "engine/scene/SceneManager.h"
 
@@ -35,4 +35,7 @@ void ApplicationStart::RegisterServices() {
   RegisterMonoService<UMPAdmob>();
   RegisterMonoService<FirebaseService>();
   RegisterMonoService<CollapseBannerAdmob>();
+  RegisterAppFlyer();
 }
+
+void ApplicationStart::RegisterAppFlyer() { RegisterMonoService<services::AttributionStartup>().getConversionData = true; }

@@ -80,15 +80,20 @@ void AdsManager::BlockAppOpen(bool block) {
 }
 
 void AdsManager::ShowRewardedVideo(const std::string& placementName, RewardedHandler onRewarded) {
-  if (!AdsSwitchedOn()) return;
-  if (IsRewardedVideoReady()) {
-    core::Log::Info("<color=green>Show Video Reward</color>");
-    BlockAppOpen(true);
-    _rewarded->ShowRewardedAd(placementName, std::move(onRewarded));
-  } else {
-    core::Log::Info("<color=green>ShowRewardedAdFailed</color>");
-    onRewarded.Answer(ShowResult::Failed);
+  // Held here too: an answer given within the call may ask for another video, which opens its own.
+  const scene::Ref<WaittingBox> waiting(BaseBox<WaittingBox>::Create());
+  _waittingBox = waiting;
+  if (AdsSwitchedOn()) {
+    if (IsRewardedVideoReady()) {
+      core::Log::Info("<color=green>Show Video Reward</color>");
+      BlockAppOpen(true);
+      _rewarded->ShowRewardedAd(placementName, std::move(onRewarded));
+    } else {
+      core::Log::Info("<color=green>ShowRewardedAdFailed</color>");
+      onRewarded.Answer(ShowResult::Failed);
+    }
   }
+  if (waiting) waiting->Close();
 }
 
 bool AdsManager::InterstitialGatesOpen() const {

@@ -3,7 +3,8 @@
 // screen changes and the bottom banner. It decides whether an advertisement may show at all
 // (stored flags, remote switches, the time cap between interstitials), hands the request to
 // its mediation client, keeps app-open advertisements off the screen meanwhile, and answers
-// a rewarded request with a ShowResult. Before Init (consent not given yet, or never) there
+// a rewarded request with a ShowResult (its waiting box opens and closes within the request,
+// after any answer given at once). Before Init (consent not given yet, or never) there
 // are no clients: rewarded requests fail and the rest does nothing.
 #include <chrono>
 #include <functional>
@@ -11,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "Framework/CommonFeatures/WaittingBox.h"
 #include "Framework/Scripts/Common/DesignPattern/Singleton.h"
 #include "Framework/Scripts/Services/IAdsClient.h"
 #include "Framework/Scripts/Services/ISBanner.h"
 #include "Framework/Scripts/Services/ISInterstitial.h"
 #include "Framework/Scripts/Services/ISRewarded.h"
 #include "engine/core/RoutineRunner.h"
+#include "engine/scene/Ref.h"
 #include "engine/services/MediationAds.h"
 
 class AdsManager final : public Singleton<AdsManager>, public IAdsClient {
@@ -71,6 +74,7 @@ class AdsManager final : public Singleton<AdsManager>, public IAdsClient {
   std::unique_ptr<ISInterstitial> _interstitial;
   std::unique_ptr<ISRewarded> _rewarded;
   std::unique_ptr<ISBanner> _banner;
+  scene::Ref<WaittingBox> _waittingBox;
   core::RoutineId _reloadIntertisial;
   core::RoutineId _reloadBanner;
   std::shared_ptr<services::IMediationAds> _sdk;

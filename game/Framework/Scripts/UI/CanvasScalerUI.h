@@ -30,6 +30,7 @@ class CanvasScalerUI final : public scene::Component {
   void showBanner();
   void HideBanner();
   void SetNoAds();
+  void testpopup();
   void SendEvent();
   void GetTimeSpamp();
   void PlayGame();

@@ -2,6 +2,7 @@
 #if HH_DEBUG_PANEL
 #include <string>
 
+#include "Framework/CommonFeatures/ReviewInappBox.h"
 #include "Framework/Scripts/Common/DataManager.h"
 #include "Framework/Scripts/Common/RemoteConfig.h"
 #include "Framework/Scripts/Services/AdsManager.h"
@@ -40,6 +41,8 @@ void CanvasScalerUI::showBanner() { AdsManager::Instance().ToggleBanner(true); }
 void CanvasScalerUI::HideBanner() { AdsManager::Instance().ToggleBanner(false); }
 
 void CanvasScalerUI::SetNoAds() { DataManager::SetIsNoAds(true); }
+
+void CanvasScalerUI::testpopup() { BaseBox<ReviewInappBox>::Create(); }
 
 void CanvasScalerUI::SendEvent() {
   Analytics::SetLevelReach();

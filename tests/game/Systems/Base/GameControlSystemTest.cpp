@@ -88,7 +88,7 @@ TEST_F(GameControlTest, FirstBossSlotPlaysItsFramesInOrder) {
   for (const FrameCase& f : frames) {
     SCOPED_TRACE(f.name);
     if (f.killBossBefore) {
-      for (const ecs::Entity boss : run.CopiesOf(BOSS1_KIND)) run.world.DestroyEntity(boss);
+      for (const ecs::Entity boss : run.CopiesOf(BOSS1_KIND)) ASSERT_TRUE(run.world.DestroyEntity(boss));
     }
     Step(f.dt);
     EXPECT_FLOAT_EQ(Clock(), f.clockAfter);
@@ -144,7 +144,7 @@ TEST_F(GameControlTest, SecondBossPaysThenWinsAndTheRunFallsSilent) {
   EXPECT_EQ(run.CountOf(BOSS2_KIND), 1);
   EXPECT_EQ(run.CountOf(MAGNET_KIND), 1);
   EXPECT_EQ(run.control.itemSpawn, 10);
-  for (const ecs::Entity boss : run.CopiesOf(BOSS2_KIND)) run.world.DestroyEntity(boss);
+  for (const ecs::Entity boss : run.CopiesOf(BOSS2_KIND)) ASSERT_TRUE(run.world.DestroyEntity(boss));
   Step(0.2f);
   EXPECT_EQ(heard.endings, (std::vector<std::string>{"coin 200", "win"}));
   EXPECT_EQ(Borders(), 0);
@@ -178,7 +178,7 @@ TEST_F(GameControlTest, KillsAtArrivalReachTheFirstReportAfterTheFight) {
   run.world.GetComponent<CountEnemyDead>(run.gameControl).enemyDead = 7;
   Step(0.1f);
   EXPECT_TRUE(heard.gameDataKills.empty());
-  for (const ecs::Entity boss : run.CopiesOf(BOSS1_KIND)) run.world.DestroyEntity(boss);
+  for (const ecs::Entity boss : run.CopiesOf(BOSS1_KIND)) ASSERT_TRUE(run.world.DestroyEntity(boss));
   Step(0.1f);  // fight end
   Step(0.1f);
   EXPECT_EQ(heard.gameDataKills, std::vector<int>{7});

@@ -28,8 +28,8 @@ class ItemAndExpTest : public testing::Test {
   // A free orb counted on the field, as the starting orbs and drops below the limit are.
   ecs::Entity AddFreeOrb(float3 at, float exp = 1.0f) {
     const ecs::Entity e = run.world.CreateEntity();
-    run.world.AddComponent(e, ecs::LocalTransform::FromPosition(at));
-    run.world.AddComponent(e, EXPTag{exp});
+    EXPECT_TRUE(run.world.AddComponent(e, ecs::LocalTransform::FromPosition(at)));
+    EXPECT_TRUE(run.world.AddComponent(e, EXPTag{exp}));
     ++run.OrbCount().expCount;
     return e;
   }
@@ -39,20 +39,20 @@ class ItemAndExpTest : public testing::Test {
   ecs::Entity DropOrb(float3 at) {
     if (run.OrbCount().expCount < CountExpInMap::ORB_LIMIT) return AddFreeOrb(at);
     const ecs::Entity e = run.world.CreateEntity();
-    run.world.AddComponent(e, ecs::LocalTransform::FromPosition(at));
-    run.world.AddComponent(e, EXPCollectTag{1.0f, false, float3(0.0f)});
-    run.world.AddComponent(e, UncountedExpTag{});
+    EXPECT_TRUE(run.world.AddComponent(e, ecs::LocalTransform::FromPosition(at)));
+    EXPECT_TRUE(run.world.AddComponent(e, EXPCollectTag{1.0f, false, float3(0.0f)}));
+    EXPECT_TRUE(run.world.AddComponent(e, UncountedExpTag{}));
     return e;
   }
 
   ecs::Entity AddItem(float3 at, bool magnet) {
     const ecs::Entity e = run.world.CreateEntity();
-    run.world.AddComponent(e, ecs::LocalTransform::FromPosition(at));
-    run.world.AddComponent(e, ItemTag{});
+    EXPECT_TRUE(run.world.AddComponent(e, ecs::LocalTransform::FromPosition(at)));
+    EXPECT_TRUE(run.world.AddComponent(e, ItemTag{}));
     if (magnet) {
-      run.world.AddComponent(e, MagnetTag{});
+      EXPECT_TRUE(run.world.AddComponent(e, MagnetTag{}));
     } else {
-      run.world.AddComponent(e, HealTag{});
+      EXPECT_TRUE(run.world.AddComponent(e, HealTag{}));
     }
     return e;
   }
@@ -103,12 +103,12 @@ TEST_F(ItemAndExpTest, OrbFollowsAMovingPlayerAndTwoLandingTogetherPayTwice) {
 
 TEST_F(ItemAndExpTest, AtTimeScaleZeroNothingMovesButWhatArrivedIsCollected) {
   const ecs::Entity far = run.world.CreateEntity();
-  run.world.AddComponent(far, ecs::LocalTransform::FromPosition(PlayerPos() + float3(1, 0, 0)));
-  run.world.AddComponent(far, EXPCollectTag{1.0f, true, float3(0.0f)});
+  ASSERT_TRUE(run.world.AddComponent(far, ecs::LocalTransform::FromPosition(PlayerPos() + float3(1, 0, 0))));
+  ASSERT_TRUE(run.world.AddComponent(far, EXPCollectTag{1.0f, true, float3(0.0f)}));
   ++run.OrbCount().expCount;
   const ecs::Entity near = run.world.CreateEntity();
-  run.world.AddComponent(near, ecs::LocalTransform::FromPosition(PlayerPos() + float3(0.05f, 0, 0)));
-  run.world.AddComponent(near, EXPCollectTag{2.0f, true, float3(0.0f)});
+  ASSERT_TRUE(run.world.AddComponent(near, ecs::LocalTransform::FromPosition(PlayerPos() + float3(0.05f, 0, 0))));
+  ASSERT_TRUE(run.world.AddComponent(near, EXPCollectTag{2.0f, true, float3(0.0f)}));
   ++run.OrbCount().expCount;
 
   run.Step(0.0f);

@@ -3,6 +3,8 @@
 // run-control, pickup and feedback (item growth) systems. Step() updates the world and plays the
 // begin-simulation buffer back at once, so each step's creations are visible right after it (the
 // next frame would see them before any system runs anyway).
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <vector>
 
@@ -47,9 +49,9 @@ class RunWorld {
   explicit RunWorld(std::vector<WayData> rows = {WayData{{}, 1000.0f}}) {
     core::Random::Shared().Seed(7);
     player = world.CreateEntity();
-    world.AddComponent(player, PlayerProperties{});
-    world.AddComponent(player, Unit(100.0f, 100.0f));
-    world.AddComponent(player, ecs::LocalTransform::FromPosition(PLAYER_START));
+    EXPECT_TRUE(world.AddComponent(player, PlayerProperties{}));
+    EXPECT_TRUE(world.AddComponent(player, Unit(100.0f, 100.0f)));
+    EXPECT_TRUE(world.AddComponent(player, ecs::LocalTransform::FromPosition(PLAYER_START)));
 
     GameControlProperties properties;
     properties.expEntity = MakeTemplate(ORB_KIND);
@@ -64,12 +66,12 @@ class RunWorld {
     });
 
     gameControl = world.CreateEntity();
-    world.AddComponent(gameControl, properties);
-    world.AddComponent(gameControl, templates);
-    world.AddComponent(gameControl, WaveDataHolder{std::make_shared<std::vector<WayData>>(std::move(rows))});
-    world.AddComponent(gameControl, CountEnemyDead{});
-    world.AddComponent(gameControl, CountExpInMap{});
-    world.AddComponent(gameControl, ecs::LocalTransform::FromPosition(PLAYER_START));
+    EXPECT_TRUE(world.AddComponent(gameControl, properties));
+    EXPECT_TRUE(world.AddComponent(gameControl, templates));
+    EXPECT_TRUE(world.AddComponent(gameControl, WaveDataHolder{std::make_shared<std::vector<WayData>>(std::move(rows))}));
+    EXPECT_TRUE(world.AddComponent(gameControl, CountEnemyDead{}));
+    EXPECT_TRUE(world.AddComponent(gameControl, CountExpInMap{}));
+    EXPECT_TRUE(world.AddComponent(gameControl, ecs::LocalTransform::FromPosition(PLAYER_START)));
   }
 
   static constexpr float3 PLAYER_START{3.0f, -4.0f, 0.0f};
@@ -100,11 +102,11 @@ class RunWorld {
   // A live basic enemy as a burst would leave it.
   ecs::Entity AddEnemy(float health) {
     const ecs::Entity e = world.CreateEntity();
-    world.AddComponent(e, EnemyTag{});
-    world.AddComponent(e, EnemyBuffTag{});
-    world.AddComponent(e, EnemyBasicProperties{});
-    world.AddComponent(e, Unit(10.0f, health));
-    world.AddComponent(e, ecs::LocalTransform{});
+    EXPECT_TRUE(world.AddComponent(e, EnemyTag{}));
+    EXPECT_TRUE(world.AddComponent(e, EnemyBuffTag{}));
+    EXPECT_TRUE(world.AddComponent(e, EnemyBasicProperties{}));
+    EXPECT_TRUE(world.AddComponent(e, Unit(10.0f, health)));
+    EXPECT_TRUE(world.AddComponent(e, ecs::LocalTransform{}));
     return e;
   }
 
@@ -118,22 +120,22 @@ class RunWorld {
  private:
   ecs::Entity MakeTemplate(int kind) {
     const ecs::Entity e = world.CreateEntity();
-    world.AddComponent(e, ecs::Prefab{});
-    world.AddComponent(e, ecs::LocalTransform::FromPosition(float3(50.0f)));
-    world.AddComponent(e, TemplateKind{kind});
+    EXPECT_TRUE(world.AddComponent(e, ecs::Prefab{}));
+    EXPECT_TRUE(world.AddComponent(e, ecs::LocalTransform::FromPosition(float3(50.0f))));
+    EXPECT_TRUE(world.AddComponent(e, TemplateKind{kind}));
     return e;
   }
   ecs::Entity MakeEnemyTemplate(int kind) {
     const ecs::Entity e = MakeTemplate(kind);
-    world.AddComponent(e, EnemyTag{});
-    world.AddComponent(e, EnemyBuffTag{});
-    world.AddComponent(e, Unit(10.0f, 10.0f));
+    EXPECT_TRUE(world.AddComponent(e, EnemyTag{}));
+    EXPECT_TRUE(world.AddComponent(e, EnemyBuffTag{}));
+    EXPECT_TRUE(world.AddComponent(e, Unit(10.0f, 10.0f)));
     return e;
   }
   ecs::Entity MakeBossTemplate(int kind) {
     const ecs::Entity e = MakeTemplate(kind);
-    world.AddComponent(e, EnemyTag{});
-    world.AddComponent(e, Unit(500.0f, 500.0f));
+    EXPECT_TRUE(world.AddComponent(e, EnemyTag{}));
+    EXPECT_TRUE(world.AddComponent(e, Unit(500.0f, 500.0f)));
     return e;
   }
 };

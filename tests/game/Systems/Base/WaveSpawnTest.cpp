@@ -19,7 +19,7 @@ using Kind = BasicEnemyType;
 void AddLiveEnemies(RunWorld& run, int count) {
   for (int i = 0; i < count; ++i) {
     const ecs::Entity e = run.world.CreateEntity();
-    run.world.AddComponent(e, EnemyTag{});
+    ASSERT_TRUE(run.world.AddComponent(e, EnemyTag{}));
   }
 }
 

@@ -15,10 +15,10 @@ void Boss1Baker::Bake(const Boss1& authoring, ecs::BakeContext& context) const {
   properties.damage = authoring.stats.damage;
   properties.attackRangeWarning = context.BakeObject(authoring.attackRangeWarning);
   ecs::World& world = context.World();
-  world.SetParent(properties.attackRangeWarning, boss);
+  (void)world.SetParent(properties.attackRangeWarning, boss);  // just baked, so no loop
   // A warning showing before the wind-up would point nowhere in particular.
   if (!world.HasComponent<ecs::Disabled>(properties.attackRangeWarning)) {
-    world.AddComponent<ecs::Disabled>(properties.attackRangeWarning);
+    context.AddComponent(properties.attackRangeWarning, ecs::Disabled{});
   }
   context.AddComponent(properties);
   authoring.stats.Bake(context);

@@ -22,21 +22,26 @@ void FloatingJoystick::Start() {
 }
 
 void FloatingJoystick::OnEnable() {
-  if (!_touch) return;
-  _touch->EnableTracking();
-  _down = _touch->onFingerDown.Subscribe([this](const input::Finger& f) { HandleFingerDown(f); });
-  _up = _touch->onFingerUp.Subscribe([this](const input::Finger& f) { HandleFingerUp(f); });
-  _move = _touch->onFingerMove.Subscribe([this](const input::Finger& f) { HandleFingerMove(f); });
+  if (!_devices) return;
+  input::Touchscreen& touch = _devices->Touch();
+  touch.EnableTracking();
+  _down = touch.onFingerDown.Subscribe([this](const input::Finger& f) { HandleFingerDown(f); });
+  _up = touch.onFingerUp.Subscribe([this](const input::Finger& f) { HandleFingerUp(f); });
+  _move = touch.onFingerMove.Subscribe([this](const input::Finger& f) { HandleFingerMove(f); });
   _subscribed = true;
 }
 
 void FloatingJoystick::OnDisable() {
-  if (!_touch || !_subscribed) return;
-  _touch->onFingerDown.Unsubscribe(_down);
-  _touch->onFingerUp.Unsubscribe(_up);
-  _touch->onFingerMove.Unsubscribe(_move);
+  if (!_devices || !_subscribed) return;
+  input::Touchscreen& touch = _devices->Touch();
+  touch.onFingerDown.Unsubscribe(_down);
+  touch.onFingerUp.Unsubscribe(_up);
+  touch.onFingerMove.Unsubscribe(_move);
   _subscribed = false;
-  _touch->DisableTracking();
+  touch.DisableTracking();
+  // A stick hidden under a held finger lets go.
+  if (MovementFinger) SetStick(float2(0.0f));
+  MovementFinger.reset();
 }
 
 void FloatingJoystick::HandleFingerDown(const input::Finger& touchedFinger) {
@@ -48,7 +53,10 @@ void FloatingJoystick::HandleFingerUp(const input::Finger& lostFinger) {
   // Any finger lifted puts the stick back.
   if (background && currentPos) background->anchoredPosition = currentPos->anchoredPosition;
   if (handle) handle->anchoredPosition = float2(0.0f);
-  if (MovementFinger == lostFinger.id) MovementFinger.reset();
+  if (MovementFinger == lostFinger.id) {
+    MovementFinger.reset();
+    SetStick(float2(0.0f));
+  }
 }
 
 void FloatingJoystick::HandleFingerMove(const input::Finger& movedFinger) {
@@ -57,6 +65,11 @@ void FloatingJoystick::HandleFingerMove(const input::Finger& movedFinger) {
   const float limit = JoystickSize.x * 0.5f;
   const float length = glm::length(knob);
   handle->anchoredPosition = length > limit ? knob * (limit / length) : knob;
+  if (limit > 0.0f) SetStick(handle->anchoredPosition / limit);
+}
+
+void FloatingJoystick::SetStick(float2 value) {
+  if (_devices) _devices->SetGamepadStick(input::InputDevices::ON_SCREEN_GAMEPAD, input::GamepadStick::Left, value);
 }
 
 float2 FloatingJoystick::ScreenPointToAnchoredPosition(float2 screenPosition) const {

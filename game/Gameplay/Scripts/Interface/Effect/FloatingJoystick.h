@@ -1,13 +1,14 @@
 #pragma once
-// The on-screen stick's looks: its base jumps under a finger that goes down (or the mouse's
-// left button held, on a desktop) and goes back to its rest place when a finger lifts. The
-// first finger down drives the knob, which follows it up to half the stick's width from the
-// base's centre.
+// The on-screen stick: its base jumps under a finger that goes down (or the mouse's left button
+// held, on a desktop) and goes back to its rest place when a finger lifts. The first finger
+// down drives the knob, which follows it up to half the stick's width from the base's centre,
+// and sets the on-screen gamepad's left stick (the knob's offset over that limit), so the
+// movement action reads it as it reads a gamepad.
 #include <cstdint>
 #include <optional>
 
 #include "engine/core/Action.h"
-#include "engine/input/Touchscreen.h"
+#include "engine/input/InputDevices.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -26,7 +27,7 @@ class FloatingJoystick final : public scene::Component {
   scene::Ref<ui::RectTransform> currentPos;
 
   FloatingJoystick() = default;
-  explicit FloatingJoystick(input::Touchscreen* touchscreen) : _touch(touchscreen) {}
+  explicit FloatingJoystick(input::InputDevices* devices) : _devices(devices) {}
   FloatingJoystick(const FloatingJoystick&) = delete;
 
   void HandleFingerDown(const input::Finger& touchedFinger);
@@ -41,7 +42,9 @@ class FloatingJoystick final : public scene::Component {
   void OnDisable() override;
 
  private:
-  input::Touchscreen* _touch = nullptr;
+  void SetStick(float2 value);
+
+  input::InputDevices* _devices = nullptr;
   core::Action<const input::Finger&>::Token _down{}, _up{}, _move{};
   bool _subscribed = false;
 };

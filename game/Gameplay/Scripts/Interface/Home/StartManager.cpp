@@ -12,8 +12,6 @@
 namespace {
 
 constexpr float FADE_DELAY_SECONDS = 0.25f;
-constexpr float FADE_SECONDS = 0.5f;
-constexpr float LOADING_BAR_SECONDS = 1.0f;
 
 }  // namespace
 
@@ -25,7 +23,6 @@ void StartManager::Start() {
   Widgets::SetFill(fillChapterProcess, Upgrades::ProgressFill(playTime));
   Widgets::SetText(chapterProcessText, Upgrades::ProgressText(playTime));
   Widgets::SetText(chapterText, RunTexts::ChapterTitle(stored.GetInt("Chapter", 0)));
-  Widgets::SetFill(fillLoading, 1.0f);
   tween::Tweens::DelayedCall(scene::Ref<scene::Object>(this), FADE_DELAY_SECONDS, [this] { FadeLoading(); })
       .SetTimeMode(tween::TimeMode::Scaled);
 }
@@ -37,16 +34,15 @@ void StartManager::UpdateCoin() {
 void StartManager::PlayButton() {
   if (_loading) return;
   _loading = true;
-  if (!loadingScene || !fillLoading) {
+  if (loadingScene) {
+    loadingScene->LoadScene(GAMEPLAY_SCENE);
+  } else {
     ChangeScene(GAMEPLAY_SCENE);
-    return;
   }
-  Widgets::ShowOverlay(*loadingScene);
-  Widgets::FillUp(*fillLoading, LOADING_BAR_SECONDS).OnComplete([this] { ChangeScene(GAMEPLAY_SCENE); });
 }
 
 void StartManager::FadeLoading() {
-  if (loadingScene) Widgets::FadeOut(*loadingScene, FADE_SECONDS);
+  if (loadingScene) loadingScene->FadeOut();
 }
 
 void StartManager::ChangeScene(int scene) { scene::SceneManager::LoadScene(scene); }

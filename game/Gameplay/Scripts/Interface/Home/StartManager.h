@@ -1,11 +1,12 @@
 #pragma once
 // The home screen: the coin balance, the chapter and how far its last attempt got, the upgrade
-// buttons (their own components) and Play, which loads the gameplay scene behind the loading bar.
+// buttons (their own components) and Play, which loads the gameplay scene behind the loading
+// screen.
+#include "Framework/Scripts/Common/LoadingManager.h"
 #include "engine/core/Action.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -20,8 +21,7 @@ class StartManager final : public scene::Component {
   scene::Ref<ui::Text> chapterText;
   scene::Ref<ui::Image> fillChapterProcess;
   scene::Ref<scene::GameObject> levelUpEffect;
-  scene::Ref<ui::CanvasGroup> loadingScene;
-  scene::Ref<ui::Image> fillLoading;
+  scene::Ref<LoadingManager> loadingScene;  // up at the start, hidden once the home screen is ready
 
   void UpdateCoin();
   void PlayButton();

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr float FADE_SECONDS = 0.5f;
-constexpr float LOADING_BAR_SECONDS = 1.0f;
 constexpr float BLINK_SECONDS = 0.5f;
 constexpr float SIGN_SECONDS = 3.0f;
 constexpr const char* REVIVE_COUNTDOWN[] = {"4", "3", "2", "1", "0"};
@@ -46,7 +44,6 @@ void Sound(Play play) {
 
 void UiManager::Start() {
   core::Time::SetTargetFrameRate(60);
-  SetFill(fillLoading, 1.0f);
   LoadSubScene();
   GameControlSystem* control = RunControl();
   if (control == nullptr) return;
@@ -81,7 +78,7 @@ core::Routine UiManager::CheckScene() {
 }
 
 void UiManager::FadeLoading() {
-  if (loadingScene) Widgets::FadeOut(*loadingScene, FADE_SECONDS);
+  if (loadingScene) loadingScene->FadeOut();
 }
 
 void UiManager::UpdateGameData(int32_t time, int32_t enemyDead) {
@@ -230,12 +227,11 @@ void UiManager::ActiveChangeScene(int scene) {
   core::Time::SetTimeScale(1.0f);
   // Every run starts with fresh systems: the world, its jobs and its systems go whole.
   ecs::DefaultWorld::Reset();
-  if (!loadingScene || !fillLoading) {
+  if (loadingScene) {
+    loadingScene->LoadScene(scene);
+  } else {
     ChangeScene(scene);
-    return;
   }
-  Widgets::ShowOverlay(*loadingScene);
-  Widgets::FillUp(*fillLoading, LOADING_BAR_SECONDS).OnComplete([scene] { scene::SceneManager::LoadScene(scene); });
 }
 
 void UiManager::ChangeScene(int scene) { scene::SceneManager::LoadScene(scene); }

@@ -1,6 +1,6 @@
 #pragma once
 // The gameplay scene's interface manager: starts a run (the chapter's entity scene loaded into
-// the default world behind the loading overlay), keeps the HUD in step with run control's
+// the default world behind the loading screen), keeps the HUD in step with run control's
 // callbacks, opens the level-up choice, ends the run in a win or a loss with one revive offer,
 // and leaves it (restart or home) through a reset of the whole entity world. It owns the stored
 // "Chapter" and "PlayTime".
@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Framework/Scripts/Common/LoadingManager.h"
 #include "Gameplay/Scripts/Interface/Hud/ExperienceBar.h"
 #include "engine/core/Action.h"
 #include "engine/core/Routine.h"
@@ -23,7 +24,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/TweenHandle.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -54,8 +54,7 @@ class UiManager final : public scene::Component {
   scene::Ref<scene::GameObject> revivePanel;
   scene::Ref<scene::GameObject> losePanel;
   scene::Ref<scene::GameObject> pausePanel;
-  scene::Ref<ui::CanvasGroup> loadingScene;
-  scene::Ref<ui::Image> fillLoading;
+  scene::Ref<LoadingManager> loadingScene;  // up at the start, hidden once the chapter is in
   int32_t gameTime = 0;
   std::vector<std::string> subSceneToLoad;
   ecs::Entity subScene;

@@ -30,23 +30,6 @@ void SetShown(const scene::Ref<scene::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-tween::TweenHandle FadeOut(ui::CanvasGroup& overlay, float seconds) {
-  overlay.alpha = 1.0f;
-  return ui::Fade(overlay, 0.0f, seconds)
-      .SetTimeMode(tween::TimeMode::Scaled)
-      .OnComplete([target = scene::Ref<ui::CanvasGroup>(overlay)] { SetShown(target, false); });
-}
-
-void ShowOverlay(ui::CanvasGroup& overlay) {
-  overlay.alpha = 1.0f;
-  overlay.GetGameObject().SetActive(true);
-}
-
-tween::TweenHandle FillUp(ui::Image& bar, float seconds) {
-  bar.fillAmount = 0.0f;
-  return ui::FillTo(bar, 1.0f, seconds).SetTimeMode(tween::TimeMode::Scaled);
-}
-
 tween::TweenHandle Blink(ui::Graphic& graphic, float from, float to, float seconds, tween::TimeMode mode) {
   graphic.color.a = from;
   return ui::Fade(graphic, to, seconds)

@@ -8,7 +8,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/TweenHandle.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -25,11 +24,6 @@ void SetShown(const scene::Ref<T>& component, bool shown) {
   if (component) component->GetGameObject().SetActive(shown);
 }
 
-// The loading overlay: faded out then hidden, or shown at once.
-tween::TweenHandle FadeOut(ui::CanvasGroup& overlay, float seconds);
-void ShowOverlay(ui::CanvasGroup& overlay);
-// A bar filled from empty to full (the loading bar), on scaled time.
-tween::TweenHandle FillUp(ui::Image& bar, float seconds);
 // The alpha going from one value to the other and back for ever.
 tween::TweenHandle Blink(ui::Graphic& graphic, float from, float to, float seconds, tween::TimeMode mode);
 

@@ -6,9 +6,10 @@
 #include "Gameplay/Scripts/Systems/Base/EnemyHit.h"
 #include "engine/ecs/CommandBufferSystem.h"
 #include "engine/ecs/ParallelForEach.h"
-#include "engine/physics/PhysicsStepSystem.h"
+#include "engine/physics/RequirePhysicsStep.h"
 
 void EnemyBasicControlSystem::OnCreate() {
+  _physics = &physics::RequirePhysicsStep(*this);
   UpdateInGroup<ecs::FixedStepGroup>(ecs::Order::BeforePhysics);
   RequireForUpdate<PlayerProperties, GameControlProperties>();
   ecs::World& world = World();
@@ -52,5 +53,5 @@ void EnemyBasicControlSystem::OnUpdate() {
   }
 
   const EnemyHit hit{*enemys, *players, *units};
-  hit.Execute(world.GetExistingSystem<physics::PhysicsStepSystem>().CollisionEvents());
+  hit.Execute(_physics->CollisionEvents());
 }

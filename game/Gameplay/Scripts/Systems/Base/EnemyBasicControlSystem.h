@@ -15,6 +15,7 @@
 #include "engine/ecs/System.h"
 #include "engine/ecs/Transform.h"
 #include "engine/physics/PhysicsMass.h"
+#include "engine/physics/PhysicsStepSystem.h"
 #include "engine/physics/PhysicsVelocity.h"
 
 class EnemyBasicControlSystem final : public ecs::System {
@@ -31,4 +32,5 @@ class EnemyBasicControlSystem final : public ecs::System {
                                 AnimationFBFProperties, UnitProperties, EnemyBasicProperties, EnemyBuffTag>;
 
   std::optional<EnemyQuery> _enemies;
+  const physics::PhysicsStepSystem* _physics = nullptr;  // checked at creation
 };

@@ -4,9 +4,10 @@
 #include "Gameplay/Scripts/Systems/Base/EnemyStraightBulletJob.h"
 #include "engine/ecs/CommandBufferSystem.h"
 #include "engine/ecs/ParallelForEach.h"
-#include "engine/physics/PhysicsStepSystem.h"
+#include "engine/physics/RequirePhysicsStep.h"
 
 void EnemyStraightBulletSystem::OnCreate() {
+  _physics = &physics::RequirePhysicsStep(*this);
   RequireForUpdate<EnemyStraightBulletProperties>();
   ecs::World& world = World();
   enemybullet.emplace(world);
@@ -26,5 +27,5 @@ void EnemyStraightBulletSystem::OnUpdate() {
   }, EnemyStraightBulletJob::GRAIN);
 
   EnemyStraightBulletHit hit{*enemybullet, *player, *units, endSimulation.CreateCommandBuffer()};
-  hit.Execute(world.GetExistingSystem<physics::PhysicsStepSystem>().TriggerEvents());
+  hit.Execute(_physics->TriggerEvents());
 }

@@ -12,6 +12,7 @@
 #include "engine/ecs/Query.h"
 #include "engine/ecs/System.h"
 #include "engine/ecs/Transform.h"
+#include "engine/physics/PhysicsStepSystem.h"
 
 class EnemyStraightBulletSystem final : public ecs::System {
  public:
@@ -24,4 +25,5 @@ class EnemyStraightBulletSystem final : public ecs::System {
 
  private:
   std::optional<ecs::Query<ecs::LocalTransform, EnemyStraightBulletProperties>> _bullets;
+  const physics::PhysicsStepSystem* _physics = nullptr;  // checked at creation
 };

@@ -20,6 +20,7 @@
 #include "engine/math/Math.h"
 #include "engine/physics/PhysicsCollider.h"
 #include "engine/physics/PhysicsStepSystem.h"
+#include "engine/physics/RequirePhysicsStep.h"
 
 template <class TAspect>
 class BossSystem : public ecs::System {
@@ -29,6 +30,7 @@ class BossSystem : public ecs::System {
   static constexpr float DEATH_TIME = 1.0f;  // seconds of "Dead" before the boss goes
 
   void OnCreate() override {
+    _physics = &physics::RequirePhysicsStep(*this);
     UpdateInGroup<ecs::FixedStepGroup>(ecs::Order::BeforePhysics);
     RequireForUpdate<Properties, PlayerProperties>();
     _bosses.emplace(World());
@@ -58,9 +60,7 @@ class BossSystem : public ecs::System {
     enemys.emplace(world);
     players.emplace(world);
     units.emplace(world);
-    if (const auto* physicsStep = world.TryGetExistingSystem<physics::PhysicsStepSystem>()) {
-      BossHit<Properties>{*enemys, *players, *units}.Execute(physicsStep->CollisionEvents());
-    }
+    BossHit<Properties>{*enemys, *players, *units}.Execute(_physics->CollisionEvents());
   }
 
   std::optional<ecs::ComponentLookup<Properties>> enemys;
@@ -82,6 +82,7 @@ class BossSystem : public ecs::System {
     boss.Animation().ChangeAnimation("Dead");
   }
 
+  const physics::PhysicsStepSystem* _physics = nullptr;  // checked at creation
   std::optional<ecs::Query<Properties>> _bosses;
   ecs::Entity _destroyRecorded;  // recorded and not yet played back
 };

@@ -3,11 +3,12 @@
 #include "Gameplay/Scripts/Components/Aspects/PlayerAspect.h"
 #include "Gameplay/Scripts/Systems/Skill/BananaBoomerangHit.h"
 #include "Gameplay/Scripts/Systems/Skill/BananaBoomerangJob.h"
-#include "Gameplay/Scripts/Systems/Skill/WeaponEvents.h"
 #include "engine/ecs/CommandBufferSystem.h"
 #include "engine/ecs/ParallelForEach.h"
+#include "engine/physics/RequirePhysicsStep.h"
 
 void BananaBoomerangSystem::OnCreate() {
+  _physics = &physics::RequirePhysicsStep(*this);
   RequireForUpdate<BananaBoomerangProperties>();
   SetEnabled(false);
   _boomerangs.emplace(World());
@@ -28,5 +29,5 @@ void BananaBoomerangSystem::OnUpdate() {
                          ecs::ComponentLookup<EnemyTag>(world),
                          ecs::ComponentLookup<UnitProperties>(world),
                          ecs::ComponentLookup<ecs::LocalTransform>(world)};
-  hit.Execute(WeaponEvents::LastTriggerEvents(world));
+  hit.Execute(_physics->TriggerEvents());
 }

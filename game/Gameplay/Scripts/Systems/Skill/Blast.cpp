@@ -1,13 +1,10 @@
 #include "Gameplay/Scripts/Systems/Skill/Blast.h"
 
 #include "Gameplay/Scripts/Tags/ExplosionTag.h"
-#include "engine/physics/PhysicsStepSystem.h"
 
-Blast Blast::Of(ecs::World& world) {
-  const auto* physicsStep = world.TryGetExistingSystem<physics::PhysicsStepSystem>();
+Blast Blast::Of(ecs::World& world, const physics::PhysicsWorld& physicsWorld) {
   return Blast{ecs::ComponentLookup<EnemyTag>(world), ecs::ComponentLookup<UnitProperties>(world),
-               ecs::ComponentLookup<ecs::LocalTransform>(world),
-               physicsStep != nullptr ? &physicsStep->Simulation() : nullptr, {}};
+               ecs::ComponentLookup<ecs::LocalTransform>(world), &physicsWorld, {}};
 }
 
 void Blast::Explode(float3 p, float explosionRange, float damage, ecs::Entity explosionEffect,
@@ -15,7 +12,6 @@ void Blast::Explode(float3 p, float explosionRange, float damage, ecs::Entity ex
   const ecs::Entity effect = ecb.Instantiate(explosionEffect);
   ecb.SetComponent(effect, ecs::LocalTransform{p, math::IdentityRotation(), explosionRange});
   ecb.AddComponent(effect, ExplosionTag{});
-  if (physicsWorld == nullptr) return;
   hits.clear();
   physicsWorld->OverlapCircle(float2(p), explosionRange, physics::CollisionFilter{}, hits);
   for (const ecs::Entity hit : hits) {

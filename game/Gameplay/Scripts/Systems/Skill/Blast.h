@@ -22,11 +22,11 @@ struct Blast {
   ecs::ComponentLookup<EnemyTag> enemys;
   ecs::ComponentLookup<UnitProperties> units;
   ecs::ComponentLookup<ecs::LocalTransform> positions;
-  // The last physics step's bodies; null in a world without physics, where the blast hits nobody.
+  // The last physics step's bodies.
   const physics::PhysicsWorld* physicsWorld = nullptr;
 
-  // A blast with the lookups and physics of `world`.
-  static Blast Of(ecs::World& world);
+  // A blast with the lookups of `world` and the bodies of its physics step.
+  static Blast Of(ecs::World& world, const physics::PhysicsWorld& physicsWorld);
 
   std::vector<ecs::Entity> hits;  // scratch of the circle query, reused by every blast
 

@@ -3,8 +3,10 @@
 #include "Gameplay/Scripts/Components/Aspects/CornRocketAspect.h"
 #include "Gameplay/Scripts/Systems/Skill/Blast.h"
 #include "engine/ecs/CommandBufferSystem.h"
+#include "engine/physics/RequirePhysicsStep.h"
 
 void CornRocketSystem::OnCreate() {
+  _physics = &physics::RequirePhysicsStep(*this);
   RequireForUpdate<CornRocketProperties>();
   SetEnabled(false);
   _rockets.emplace(World());
@@ -13,7 +15,7 @@ void CornRocketSystem::OnCreate() {
 void CornRocketSystem::OnUpdate() {
   ecs::World& world = World();
   ecs::CommandBuffer ecb = world.GetExistingSystem<ecs::EndSimulationCommandBufferSystem>().CreateCommandBuffer();
-  Blast blast = Blast::Of(world);
+  Blast blast = Blast::Of(world, _physics->Simulation());
   const float dt = DeltaTime();
   _rockets->ForEach([&](ecs::Entity e, ecs::LocalTransform& transform, CornRocketProperties& properties) {
     CornRocketAspect rocket{e, &transform, &properties};

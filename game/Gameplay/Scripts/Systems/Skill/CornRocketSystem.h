@@ -10,6 +10,7 @@
 #include "engine/ecs/Query.h"
 #include "engine/ecs/System.h"
 #include "engine/ecs/Transform.h"
+#include "engine/physics/PhysicsStepSystem.h"
 
 class CornRocketSystem final : public ecs::System {
  public:
@@ -20,4 +21,5 @@ class CornRocketSystem final : public ecs::System {
 
  private:
   std::optional<ecs::Query<ecs::LocalTransform, CornRocketProperties>> _rockets;
+  const physics::PhysicsStepSystem* _physics = nullptr;  // checked at creation
 };

@@ -2,11 +2,12 @@
 
 #include "Gameplay/Scripts/Components/PlayerProperties.h"
 #include "Gameplay/Scripts/Systems/Skill/ForceFieldHit.h"
-#include "Gameplay/Scripts/Systems/Skill/WeaponEvents.h"
 #include "engine/ecs/CommandBufferSystem.h"
 #include "engine/ecs/Query.h"
+#include "engine/physics/RequirePhysicsStep.h"
 
 void ForceFieldSystem::OnCreate() {
+  _physics = &physics::RequirePhysicsStep(*this);
   RequireForUpdate<ForceFieldProperties>();
   SetEnabled(false);
 }
@@ -20,5 +21,5 @@ void ForceFieldSystem::OnUpdate() {
                     ecs::ComponentLookup<UnitProperties>(world),
                     ecs::ComponentLookup<ecs::LocalTransform>(world),
                     playerDamage};
-  hit.Execute(WeaponEvents::LastTriggerEvents(world));
+  hit.Execute(_physics->TriggerEvents());
 }

@@ -5,9 +5,10 @@
 #include "Gameplay/Scripts/Systems/Skill/KniveJob.h"
 #include "engine/ecs/CommandBufferSystem.h"
 #include "engine/ecs/ParallelForEach.h"
-#include "engine/physics/PhysicsStepSystem.h"
+#include "engine/physics/RequirePhysicsStep.h"
 
 void KniveSystem::OnCreate() {
+  _physics = &physics::RequirePhysicsStep(*this);
   UpdateInGroup<ecs::FixedStepGroup>(ecs::Order::AfterPhysics);
   RequireForUpdate<KniveHolderProperties, KniveProperties>();
   _knives.emplace(World());
@@ -21,13 +22,11 @@ void KniveSystem::OnUpdate() {
     job.Execute(KniveAspect{e, &transform, &knive});
   }, KniveJob::GRAIN);
 
-  const auto* physicsStep = world.TryGetExistingSystem<physics::PhysicsStepSystem>();
-  if (physicsStep == nullptr) return;
   KniveHit hit{ecs::ComponentLookup<KniveProperties>(world),
                ecs::ComponentLookup<EnemyTag>(world),
                ecs::ComponentLookup<UnitProperties>(world),
                ecs::ComponentLookup<ecs::LocalTransform>(world),
                world.GetExistingSystem<ecs::BeginSimulationCommandBufferSystem>().CreateCommandBuffer(),
                holder.properties->slashEffect};
-  hit.Execute(physicsStep->TriggerEvents());
+  hit.Execute(_physics->TriggerEvents());
 }

@@ -8,6 +8,7 @@
 #include "engine/ecs/Query.h"
 #include "engine/ecs/System.h"
 #include "engine/ecs/Transform.h"
+#include "engine/physics/PhysicsStepSystem.h"
 
 class KniveSystem final : public ecs::System {
  public:
@@ -16,4 +17,5 @@ class KniveSystem final : public ecs::System {
 
  private:
   std::optional<ecs::Query<ecs::LocalTransform, KniveProperties>> _knives;
+  const physics::PhysicsStepSystem* _physics = nullptr;  // checked at creation
 };

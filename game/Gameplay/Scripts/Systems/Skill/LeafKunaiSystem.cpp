@@ -2,11 +2,12 @@
 
 #include "Gameplay/Scripts/Systems/Skill/LeafKunaiHit.h"
 #include "Gameplay/Scripts/Systems/Skill/FlightJob.h"
-#include "Gameplay/Scripts/Systems/Skill/WeaponEvents.h"
 #include "engine/ecs/CommandBufferSystem.h"
 #include "engine/ecs/ParallelForEach.h"
+#include "engine/physics/RequirePhysicsStep.h"
 
 void LeafKunaiSystem::OnCreate() {
+  _physics = &physics::RequirePhysicsStep(*this);
   RequireForUpdate<LeafKunaiProperties>();
   SetEnabled(false);
   _leafs.emplace(World());
@@ -24,5 +25,5 @@ void LeafKunaiSystem::OnUpdate() {
   LeafKunaiHit hit{ecs::ComponentLookup<LeafKunaiProperties>(world), ecs::ComponentLookup<EnemyTag>(world),
                    ecs::ComponentLookup<UnitProperties>(world), ecs::ComponentLookup<ecs::LocalTransform>(world),
                    endOfFrame.CreateCommandBuffer()};
-  hit.Execute(WeaponEvents::LastTriggerEvents(world));
+  hit.Execute(_physics->TriggerEvents());
 }

@@ -8,6 +8,7 @@
 #include "engine/ecs/Query.h"
 #include "engine/ecs/System.h"
 #include "engine/ecs/Transform.h"
+#include "engine/physics/PhysicsStepSystem.h"
 
 class LeafKunaiSystem final : public ecs::System {
  public:
@@ -16,4 +17,5 @@ class LeafKunaiSystem final : public ecs::System {
 
  private:
   std::optional<ecs::Query<ecs::LocalTransform, LeafKunaiProperties>> _leafs;
+  const physics::PhysicsStepSystem* _physics = nullptr;  // checked at creation
 };

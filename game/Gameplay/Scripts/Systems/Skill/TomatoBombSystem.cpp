@@ -2,11 +2,12 @@
 
 #include "Gameplay/Scripts/Systems/Skill/TomatoBombHit.h"
 #include "Gameplay/Scripts/Systems/Skill/FlightJob.h"
-#include "Gameplay/Scripts/Systems/Skill/WeaponEvents.h"
 #include "engine/ecs/CommandBufferSystem.h"
 #include "engine/ecs/ParallelForEach.h"
+#include "engine/physics/RequirePhysicsStep.h"
 
 void TomatoBombSystem::OnCreate() {
+  _physics = &physics::RequirePhysicsStep(*this);
   RequireForUpdate<TomatoBombProperties>();
   SetEnabled(false);
   _tomatos.emplace(World());
@@ -21,7 +22,7 @@ void TomatoBombSystem::OnUpdate() {
     job.Execute(TomatoBombAspect{e, &transform, &tomato}, sortKey);
   });
 
-  TomatoBombHit hit{ecs::ComponentLookup<TomatoBombProperties>(world), Blast::Of(world),
+  TomatoBombHit hit{ecs::ComponentLookup<TomatoBombProperties>(world), Blast::Of(world, _physics->Simulation()),
                     endOfFrame.CreateCommandBuffer()};
-  hit.Execute(WeaponEvents::LastTriggerEvents(world));
+  hit.Execute(_physics->TriggerEvents());
 }

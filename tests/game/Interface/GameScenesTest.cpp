@@ -1,0 +1,113 @@
+// The game's two scenes as the program builds them: each starts under the loading screen, every
+// change goes through it, and the music follows the scene through one kept manager at the
+// stored volumes.
+#include "Scenes/GameScenes.h"
+
+#include <gtest/gtest.h>
+
+#include "Framework/Scripts/Audio/MusicManager.h"
+#include "Framework/Scripts/Common/DataManager.h"
+#include "Framework/Scripts/Common/GlobalTimeScript.h"
+#include "GameSetup.h"
+#include "Gameplay/Scripts/Interface/Effect/FloatingJoystick.h"
+#include "Gameplay/Scripts/Interface/Home/StartManager.h"
+#include "Gameplay/Scripts/Interface/Manager/UiManager.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/ecs/DefaultWorld.h"
+#include "engine/ecs/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObjects.h"
+#include "engine/tween/Tweens.h"
+#include "game/Services/ServicesFixture.h"
+
+namespace {
+
+using scene::SceneManager;
+
+class GameScenesTest : public servicestest::ServicesTest {
+ protected:
+  static audio::AudioSystem& Audio() {
+    static audio::AudioSystem audio{audio::AudioDeviceKind::Null, HH_DATA_DIR "/Audio"};
+    return audio;
+  }
+  void SetUp() override {
+    ServicesTest::SetUp();
+    tween::Tweens::Reset();
+    tween::Tweens::Attach(*app);
+    // The run's world updates once a frame, as under the host.
+    app->AddStep(core::FrameStep::World, [] {
+      ecs::DefaultWorld::Get().Update(core::Time::DeltaTime(), core::Time::FixedStepsThisFrame());
+    });
+    MusicManager::OnChangeMasterVolume().Clear();
+    MusicManager::OnChangeMusicVolume().Clear();
+    MusicManager::OnChangeSoundVolume().Clear();
+    InitialisedManager();
+    settings::Shared().SetString(GlobalTimeScript::API_URL_KEY, "http://127.0.0.1:9/api/ip");
+    DataManager::SetIsShowedGDPRPopup(true);
+    MusicManager::SetMusicVolume(-20.0f);
+    ecs::SceneLoader::SetDataFolder(HH_DATA_DIR);
+    RegisterGameWorld();
+    RegisterGameScenes("", {&Audio(), nullptr});
+    SceneManager::LoadFirstScene();
+  }
+  void TearDown() override {
+    core::Time::SetTimeScale(1.0f);
+    ecs::DefaultWorld::Destroy();
+    ServicesTest::TearDown();
+    tween::Tweens::Reset();
+  }
+
+  static std::string Scene() { return SceneManager::GetActiveScene().Name(); }
+  static bool LoadingShown() {
+    auto* loading = scene::FindObjectOfType<LoadingManager>();
+    return loading != nullptr && loading->GetGameObject().ActiveSelf();
+  }
+  // Frames until `scene` is the active one; how many it took.
+  int FramesTo(const std::string& scene) {
+    for (int frames = 1; frames <= 600; ++frames) {
+      Frames(1);
+      if (Scene() == scene) return frames;
+    }
+    return -1;
+  }
+  static void ExpectOneManagerPlaying(const char* clip) {
+    EXPECT_EQ(scene::FindObjectsOfType<MusicManager>().size(), 1u);
+    ASSERT_NE(MusicManager::Instance(), nullptr);
+    EXPECT_EQ(MusicManager::Instance()->CurrentMusic(), Audio().FindClip(clip));
+    EXPECT_EQ(*Audio().Mixer().GetFloat("MusicVolume"), -20.0f) << "the stored music volume";
+  }
+};
+
+TEST_F(GameScenesTest, EachSceneStartsUnderTheLoadingScreenAndPlaysItsMusicThroughOneKeptManager) {
+  Frames(1);
+  EXPECT_EQ(Scene(), "Home");
+  EXPECT_TRUE(LoadingShown());
+  Seconds(1.0f);
+  EXPECT_FALSE(LoadingShown()) << "hidden a quarter second in, after its half-second fade";
+  ExpectOneManagerPlaying("music_home");
+  EXPECT_NE(scene::FindObjectOfType<GlobalTimeScript>(), nullptr) << "the web clock comes with the home screen";
+
+  StartManager::Instance->PlayButton();
+  Frames(1);
+  EXPECT_TRUE(LoadingShown());
+  const int toRun = FramesTo("Gameplay");
+  EXPECT_GE(toRun, 55);
+  EXPECT_LE(toRun, 65) << "half a second of bar, half a second more";
+  EXPECT_TRUE(LoadingShown()) << "the run's own start is covered until its chapter is in";
+  Seconds(1.0f);
+  EXPECT_FALSE(LoadingShown());
+  EXPECT_TRUE(UiManager::instance->IsLoaded());
+  ExpectOneManagerPlaying("music_game");
+  EXPECT_NE(scene::FindObjectOfType<FloatingJoystick>(), nullptr);
+
+  UiManager::instance->ReturnMainHome();
+  EXPECT_TRUE(LoadingShown());
+  EXPECT_GT(FramesTo("Home"), 0);
+  Frames(1);
+  ExpectOneManagerPlaying("music_home");
+  EXPECT_EQ(scene::FindObjectsOfType<GlobalTimeScript>().size(), 1u) << "the first clock is kept, the new copy goes";
+}
+
+}  // namespace
