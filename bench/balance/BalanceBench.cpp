@@ -136,10 +136,12 @@ Outcome Play(Bot bot, std::uint64_t seed, std::string_view scene, int stopAt, co
   std::optional<float3> start;
   int walked = 0;  // frames of play, for the circle
   int lastFight = 0;  // frames since the clock stopped at the run's end
-  gameHost.Script()->SetDriver([&](int, input::InputDevices& devices) {
+  gameHost.Script()->SetDriver([&](int frame, input::InputDevices& devices) {
     UiManager* run = UiManager::instance.Get();
     if (run == nullptr) {
-      devices.PressNamed("Play");  // taken once the home screen shows; a second tap is ignored
+      // Fresh settings open with the consent box: agree, then Play once the home screen takes
+      // taps; a tap on a control not shown is ignored.
+      devices.PressNamed(frame % 2 == 0 ? "AgreeButton" : "Play");
       return;
     }
     outcome.seconds = run->gameTime;
