@@ -173,14 +173,15 @@ SkillButton& AddSkillCard(scene::GameObject& body, int index) {
     skill.skillStars[static_cast<size_t>(s)] = star;
   }
 
-  ui::RectTransform& badge = Rect(card, "New", TOP_RIGHT, {-52.0f, -26.0f}, {88.0f, 36.0f});
+  // On the icon's lower edge, clear of the name.
+  ui::RectTransform& badge = Rect(card, "New", {0.0f, 0.0f}, {78.0f, 22.0f}, {88.0f, 36.0f});
   Image(badge, "ui_new_badge").raycastTarget = false;
   skill.newImage = badge.GetGameObject();
 
-  ui::RectTransform& weapon = Rect(card, "WeaponTag", {1.0f, 0.0f}, {-60.0f, 26.0f}, {110.0f, 30.0f});
+  ui::RectTransform& weapon = Rect(card, "WeaponTag", {1.0f, 0.0f}, {-72.0f, 26.0f}, {110.0f, 30.0f});
   Label(weapon, "WEAPON", 20.0f, float4(1.0f, 0.9f, 0.6f, 1.0f));
   skill.activeSkillHolder = weapon.GetGameObject();
-  ui::RectTransform& boost = Rect(card, "BoostTag", {1.0f, 0.0f}, {-60.0f, 26.0f}, {110.0f, 30.0f});
+  ui::RectTransform& boost = Rect(card, "BoostTag", {1.0f, 0.0f}, {-72.0f, 26.0f}, {110.0f, 30.0f});
   Label(boost, "BOOST", 20.0f, float4(0.75f, 0.95f, 1.0f, 1.0f));
   skill.passiveSkillHolder = boost.GetGameObject();
   return skill;
