@@ -43,7 +43,7 @@ void UiBatcher::AssignDepths() {
                                 below.min.y < drawn.max.y && drawn.min.y < below.max.y;
           if (!overlaps) continue;
           const bool shares = below.texture == drawn.texture && drawn.texture != MIXED;
-          drawn.depth = std::max(drawn.depth, below.depth + (shares ? 0 : 1));
+          drawn.depth = std::max(drawn.depth, below.depth + below.span + (shares ? 0 : 1));
         }
         bin.push_back(i);
       }
@@ -81,7 +81,9 @@ void UiBatcher::SubmitCanvas(const PlacedCanvas& canvas, render::Renderer& rende
     Drawn drawn{firstPiece, pieces, _mesh.Pieces()[firstPiece].texture, float2(std::numeric_limits<float>::max()),
                 float2(std::numeric_limits<float>::lowest()), 0};
     for (std::size_t i = firstPiece + 1; i < firstPiece + pieces; ++i) {
-      if (_mesh.Pieces()[i].texture != drawn.texture) drawn.texture = MIXED;
+      if (_mesh.Pieces()[i].texture == _mesh.Pieces()[i - 1].texture) continue;
+      drawn.texture = MIXED;
+      ++drawn.span;
     }
     for (std::size_t v = firstVertex; v < _mesh.Vertices().size(); ++v) {
       const SDL_FPoint p = _mesh.Vertices()[v].position;
@@ -94,8 +96,10 @@ void UiBatcher::SubmitCanvas(const PlacedCanvas& canvas, render::Renderer& rende
 
   _order.clear();
   for (const Drawn& drawn : _drawn) {
+    int depth = drawn.depth;
     for (std::size_t i = drawn.firstPiece; i < drawn.firstPiece + drawn.pieceCount; ++i) {
-      _order.push_back({drawn.depth, _mesh.Pieces()[i].texture, static_cast<std::uint32_t>(i)});
+      if (i > drawn.firstPiece && _mesh.Pieces()[i].texture != _mesh.Pieces()[i - 1].texture) ++depth;
+      _order.push_back({depth, _mesh.Pieces()[i].texture, static_cast<std::uint32_t>(i)});
     }
   }
   // Pieces are numbered in tree order, so the last key keeps overlaps of one depth in order.

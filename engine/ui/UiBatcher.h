@@ -3,7 +3,9 @@
 // allow. A graphic gets a depth: the deepest earlier graphic it overlaps on screen, one deeper if
 // that one draws from another texture. Drawing by (depth, texture, tree order) then keeps every
 // overlap in tree order while graphics that do not touch share runs, so a panel of buttons,
-// icons and labels costs a few draw calls instead of one per graphic.
+// icons and labels costs a few draw calls instead of one per graphic. A graphic drawing from
+// several textures (an outlined text whose glyphs sit on two pages) steps one depth at each
+// change of texture, so its own pieces keep their order too.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -27,6 +29,7 @@ class UiBatcher {
     float2 min{0.0f};
     float2 max{0.0f};
     int depth = 0;
+    int span = 0;  // depths above `depth` its own pieces take, one a change of texture
   };
   struct Order {
     int depth;

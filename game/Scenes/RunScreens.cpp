@@ -157,9 +157,9 @@ SkillButton& AddSkillCard(scene::GameObject& body, int index) {
   skill.skillIcon->raycastTarget = false;
   Label(Rect(card, "Key", {0.0f, 1.0f}, {22.0f, -22.0f}, {36.0f, 36.0f}), std::to_string(index + 1), 24.0f, GOLD);
 
-  skill.skillName = Label(Rect(card, "Name", {0.0f, 1.0f}, {300.0f, -34.0f}, {300.0f, 40.0f}), "", 30.0f, WHITE,
+  skill.skillName = Label(Rect(card, "Name", {0.0f, 1.0f}, {300.0f, -34.0f}, {300.0f, 40.0f}), "", 26.0f, WHITE,
                           ui::TextAlign::Left);
-  ui::Text& description = Label(Rect(card, "Description", {0.0f, 0.5f}, {300.0f, 4.0f}, {300.0f, 56.0f}), "", 22.0f,
+  ui::Text& description = Label(Rect(card, "Description", {0.0f, 0.5f}, {300.0f, 4.0f}, {300.0f, 56.0f}), "", 20.0f,
                                 WHITE, ui::TextAlign::Left);
   description.wrap = true;
   skill.skillDescription = description;

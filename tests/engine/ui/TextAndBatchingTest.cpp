@@ -7,6 +7,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/GlyphPages.h"
 #include "engine/render/NullBackend.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Text.h"
@@ -158,6 +159,43 @@ TEST_F(TextAndBatchingTest, APanelOfThirtyWidgetsTakesAHandfulOfDrawCalls) {
   Layout();
   batcher.Submit(layout, renderer);
   EXPECT_EQ(renderer.Render().drawCalls, stats.drawCalls + 1);
+}
+
+// Draws three squares over one another from alternating textures, as an outlined text does when
+// its outline glyph sits on one glyph page and its fill on another.
+class LayeredSquares : public ui::Graphic {
+ public:
+  int first = 0, second = 0;
+  void BuildMesh(ui::UiMesh& mesh, const ui::GraphicContext&) override {
+    for (int texture : {first, second, first}) mesh.AxisQuad(texture, {0, 0}, {40, 40}, float4(0, 0, 1, 1), color);
+  }
+};
+
+// Keeps the textures of the last frame's draw calls, in order.
+class RecordingBackend final : public render::RenderBackend {
+ public:
+  std::vector<int> textures;
+  void Clear(float4) override {}
+  void Draw(const render::BatchList& batches, const render::TextureBank&) override {
+    textures.clear();
+    for (const render::Batch& batch : batches.batches) textures.push_back(batch.texture);
+  }
+  void Present() override {}
+};
+
+TEST_F(TextAndBatchingTest, AGraphicDrawingFromSeveralTexturesKeepsItsOwnOrder) {
+  ui::Canvas& canvas = MakeCanvas();
+  LayeredSquares& squares = Rect(canvas.GetGameObject(), "Squares", {0, 0}, {40, 40}).GetGameObject().AddComponent<LayeredSquares>();
+  squares.first = fonts.WhitePatch().texture;
+  squares.second = sprites.Get(sprites.Names().front()).atlas;
+  ASSERT_NE(squares.first, squares.second);
+  RecordingBackend backend;
+  render::Renderer renderer(backend, textures, &fonts);
+  ui::UiBatcher batcher;
+  Layout();
+  batcher.Submit(layout, renderer);
+  renderer.Render();
+  EXPECT_EQ(backend.textures, (std::vector<int>{squares.first, squares.second, squares.first}));
 }
 
 }  // namespace
