@@ -10,19 +10,12 @@
 #include "engine/render/NullBackend.h"
 #include "engine/render/SpriteMesh.h"
 #include "engine/render/SpriteRegistry.h"
+#include "support/RecordingBackend.h"
 
 namespace render {
 namespace {
 
-// Keeps the vertices of the last frame, to see where the quads went.
-class RecordingBackend final : public RenderBackend {
- public:
-  void Clear(float4) override {}
-  void Draw(const BatchList& batches, const TextureBank&) override { last = batches; }
-  void Present() override {}
-
-  BatchList last;
-};
+using support::RecordingBackend;
 
 class DrawEntitiesTest : public ::testing::Test {
  protected:

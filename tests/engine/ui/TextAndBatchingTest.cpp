@@ -7,11 +7,11 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/GlyphPages.h"
 #include "engine/render/NullBackend.h"
-#include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBatcher.h"
+#include "support/RecordingBackend.h"
 
 namespace {
 
@@ -171,31 +171,21 @@ class LayeredSquares : public ui::Graphic {
   }
 };
 
-// Keeps the textures of the last frame's draw calls, in order.
-class RecordingBackend final : public render::RenderBackend {
- public:
-  std::vector<int> textures;
-  void Clear(float4) override {}
-  void Draw(const render::BatchList& batches, const render::TextureBank&) override {
-    textures.clear();
-    for (const render::Batch& batch : batches.batches) textures.push_back(batch.texture);
-  }
-  void Present() override {}
-};
-
 TEST_F(TextAndBatchingTest, AGraphicDrawingFromSeveralTexturesKeepsItsOwnOrder) {
   ui::Canvas& canvas = MakeCanvas();
   LayeredSquares& squares = Rect(canvas.GetGameObject(), "Squares", {0, 0}, {40, 40}).GetGameObject().AddComponent<LayeredSquares>();
   squares.first = fonts.WhitePatch().texture;
   squares.second = sprites.Get(sprites.Names().front()).atlas;
   ASSERT_NE(squares.first, squares.second);
-  RecordingBackend backend;
+  support::RecordingBackend backend;
   render::Renderer renderer(backend, textures, &fonts);
   ui::UiBatcher batcher;
   Layout();
   batcher.Submit(layout, renderer);
   renderer.Render();
-  EXPECT_EQ(backend.textures, (std::vector<int>{squares.first, squares.second, squares.first}));
+  std::vector<int> drawn;
+  for (const render::Batch& batch : backend.last.batches) drawn.push_back(batch.texture);
+  EXPECT_EQ(drawn, (std::vector<int>{squares.first, squares.second, squares.first}));
 }
 
 }  // namespace
