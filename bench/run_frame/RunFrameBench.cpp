@@ -86,6 +86,12 @@ void MeasureFrames(benchmark::State& state, Arrival arrival) {
   state.counters["enemies"] = static_cast<double>(run.world->Query<EnemyTag>().Count());
   state.counters["entities"] = run.world->EntityCount();
   state.counters["threads"] = threads;
+  // How crowded the pile is: the physics work per body grows with these.
+  const physics::PhysicsWorld& simulation = run.world->GetExistingSystem<physics::PhysicsStepSystem>().Simulation();
+  const physics::PhysicsWorld::TouchingPairs touching = simulation.AllTouchingPairs();
+  const double bodies = simulation.BodyCount();
+  state.counters["contacts_per_body"] = simulation.ContactCount() / bodies;
+  state.counters["touching_per_body"] = static_cast<double>(touching.solids.size() + touching.triggers.size()) / bodies;
 
   // Where the frame goes, for finding hot spots; not a headline.
   std::printf("systems of %s, mean ms per frame:\n", key.c_str());

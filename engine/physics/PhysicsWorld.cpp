@@ -288,6 +288,8 @@ PhysicsWorld::TouchingPairs PhysicsWorld::AllTouchingPairs() const {
   return pairs;
 }
 
+uint32_t PhysicsWorld::ContactCount() const { return static_cast<uint32_t>(_world->GetContactCount()); }
+
 // Fixtures whose bounds meet the circle's, tested exactly; the entity's filter decides first.
 class PhysicsWorld::CircleQuery final : public b2QueryCallback {
  public:

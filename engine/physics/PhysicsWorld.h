@@ -66,6 +66,8 @@ class PhysicsWorld {
   std::vector<ecs::Entity> OverlapCircle(float2 centre, float radius, const CollisionFilter& filter = {}) const;
 
   uint32_t BodyCount() const { return static_cast<uint32_t>(_active.size()); }
+  // Box2D's contacts: pairs whose padded bounds overlap, touching or not.
+  uint32_t ContactCount() const;
 
  private:
   class Filter;
