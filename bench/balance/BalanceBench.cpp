@@ -4,11 +4,12 @@
 // run is this program again as a child, so the runs go side by side on every core.
 //
 //   still     never moves, takes the first offer
-//   first     kites (walks away from the enemies close by, around a wide circle), takes the first offer
+//   first     kites (walks away from the enemies close by and to the orbs near it, around a wide
+//             circle or inside a boss's arena), takes the first offer
 //   priority  kites the same way, takes weapons first (then damage, armour, ...)
 //
-// The chapter's runs give the survival, win rates (a run not won
-// LAST_FIGHT_FRAMES after the clock stopped at 10:00 counts as lost to the last boss) and levels;
+// The chapter's runs give the survival, win rates (a run whose clock stands longer than
+// BOSS_FIGHT_FRAMES at a boss counts as lost to it: the boss outlasted the bot's weapons) and levels;
 // the still bot also stands in the sturdy scene (it cannot die there) to measure how far a
 // player who never moves is shoved, by the crowd alone and with the first boss's charge.
 //
@@ -34,6 +35,8 @@
 #include "GameSetup.h"
 #include "Gameplay/Scripts/Interface/Manager/SkillManager.h"
 #include "Gameplay/Scripts/Interface/Manager/UiManager.h"
+#include "Gameplay/Scripts/Tags/BossBorderTag.h"
+#include "Gameplay/Scripts/Tags/EXPTag.h"
 #include "Gameplay/Scripts/Tags/EnemyTag.h"
 #include "bench/support/Figures.h"
 #include "bench/support/QuietSpawn.h"
@@ -53,23 +56,30 @@ constexpr int SHOVE_SEEDS = 3;
 constexpr int SHOVE_SECONDS = 420;
 constexpr int CROWD_SECONDS = 355;  // the last second before the first boss's warning
 constexpr int LEVEL_AT = 600;
-// A run not won this long after the clock stopped at its end counts as not won: the last boss
-// outlasted the bot's weapons.
-constexpr int LAST_FIGHT_FRAMES = 60 * 170;
-constexpr std::int64_t FRAME_LIMIT = 60 * 60 * 14;  // a safety net: the fight's limit ends runs first
+// A boss fight (the clock stands) longer than this counts as lost: the boss outlasted the bot's
+// weapons.
+constexpr int BOSS_FIGHT_FRAMES = 60 * 170;
+constexpr std::int64_t FRAME_LIMIT = 60 * 60 * 16;  // a safety net: the fights' limit ends runs first
 // At the player's 4 u/s, a circle some 50 units across, bent away from the crowd close by: a plain
 // circle walks into the crowd it drew after it and loses more runs than standing still.
 constexpr float CIRCLE_PERIOD_S = 40.0f;
 // Enemies closer than this push the kiting bot's stick away from them, the nearest the hardest.
 constexpr float KITE_RANGE = 8.0f;
+// Orbs closer than this pull it towards them, as a player walks to the experience it dropped; a
+// bot that only flees leaves its orbs behind and stays weak.
+constexpr float ORB_RANGE = 6.0f;
+// A boss's arena is a ring of posts 14 units round the player's place at the warning: the bot
+// circles inside it at this radius.
+constexpr float ARENA_ORBIT = 9.0f;
 constexpr std::string_view CHAPTER = "";  // the stored chapter's scene: chapter 0 on fresh settings
 constexpr std::string_view STURDY = "Scenes/Tests/Sturdy";
 
 enum class Bot { Still, First, Priority };
 
-// Weapons first, the strongest volleys before the rest; heal last.
-constexpr SkillType PRIORITY[] = {SkillType::TomatoBomb,  SkillType::CornRocket, SkillType::BananaBoomerang,
-                                  SkillType::LeafKunai,   SkillType::ForceField, SkillType::KniveRotate,
+// Weapons first, those that hit several enemies a shot (the leaves pierce, the bananas come back)
+// before the volleys; heal last.
+constexpr SkillType PRIORITY[] = {SkillType::LeafKunai,  SkillType::BananaBoomerang, SkillType::CornRocket,
+                                  SkillType::TomatoBomb, SkillType::ForceField,      SkillType::KniveRotate,
                                   SkillType::Fertilizer,  SkillType::Armor,      SkillType::BraveHeart,
                                   SkillType::Shoe,        SkillType::Magnet,     SkillType::TravelNote,
                                   SkillType::Heal};
@@ -86,6 +96,8 @@ struct Outcome {
   int levelAt600 = 0;    // the level when the clock reached 600 s, else the last level
   float shove = 0.0f;    // how far the player is from where it started when the clock reached SHOVE_SECONDS
   float crowdShove = 0.0f;  // the same at CROWD_SECONDS, before any boss came
+  int fightSeconds = 0;     // how long the clock stood at the last boss
+  int weaponLevels = 0;     // the weapons' levels added up, at the end
 };
 
 // The offer this bot takes, 0 to 2.
@@ -102,16 +114,36 @@ int Choose(Bot bot, const SkillManager& choice) {
 
 bool Shown(const scene::Ref<scene::GameObject>& panel) { return panel && panel->ActiveSelf(); }
 
-// The kiting bot's stick: around the circle, turned away from the enemies close to the player.
+// The kiting bot's stick: around the circle (or, in a boss's arena, around its centre, clear of
+// its posts), turned away from the enemies close to the player and towards the nearest orb.
 float2 Kite(float2 player, int walked) {
+  ecs::World& world = ecs::DefaultWorld::Get();
   const float angle = 2.0f * 3.14159265f * static_cast<float>(walked) / (CIRCLE_PERIOD_S * 60.0f);
+  float2 circle = float2(std::cos(angle), std::sin(angle));
+  world.Query<ecs::LocalTransform>().With<BossBorderTag>().ForEach([&](const ecs::LocalTransform& border) {
+    const float2 out = player - float2(border.position.x, border.position.y);
+    const float distance = std::max(glm::length(out), 1e-3f);
+    const float2 radial = out / distance;
+    circle = float2(-radial.y, radial.x) + radial * (ARENA_ORBIT - distance) * 0.5f;
+    if (distance > ARENA_ORBIT) circle -= radial * (distance - ARENA_ORBIT) * 4.0f;
+  });
   float2 away(0.0f);
-  ecs::DefaultWorld::Get().Query<ecs::LocalTransform>().With<EnemyTag>().ForEach([&](const ecs::LocalTransform& enemy) {
+  world.Query<ecs::LocalTransform>().With<EnemyTag>().ForEach([&](const ecs::LocalTransform& enemy) {
     const float2 from = player - float2(enemy.position.x, enemy.position.y);
     const float distance = glm::length(from);
     if (distance > 1e-3f && distance < KITE_RANGE) away += from / (distance * distance);
   });
-  const float2 stick = float2(std::cos(angle), std::sin(angle)) * 0.25f + away;
+  float2 toOrb(0.0f);
+  float nearest = ORB_RANGE;
+  world.Query<ecs::LocalTransform>().With<EXPTag>().ForEach([&](const ecs::LocalTransform& orb) {
+    const float2 to = float2(orb.position.x, orb.position.y) - player;
+    const float distance = glm::length(to);
+    if (distance > 1e-3f && distance < nearest) {
+      nearest = distance;
+      toOrb = to / distance * 0.5f;
+    }
+  });
+  const float2 stick = circle * 0.25f + away + toOrb;
   return glm::length(stick) > 1e-3f ? glm::normalize(stick) : float2(0.0f);
 }
 
@@ -135,7 +167,8 @@ Outcome Play(Bot bot, std::uint64_t seed, std::string_view scene, int stopAt, co
   bool reached600 = false;
   std::optional<float3> start;
   int walked = 0;  // frames of play, for the circle
-  int lastFight = 0;  // frames since the clock stopped at the run's end
+  int clockAt = -1;   // the run clock's last reading
+  int standing = 0;   // frames it has read so
   gameHost.Script()->SetDriver([&](int frame, input::InputDevices& devices) {
     UiManager* run = UiManager::instance.Get();
     if (run == nullptr) {
@@ -155,8 +188,16 @@ Outcome Play(Bot bot, std::uint64_t seed, std::string_view scene, int stopAt, co
       if (start && run->gameTime <= SHOVE_SECONDS) outcome.shove = glm::length(at - *start);
       if (start && run->gameTime <= CROWD_SECONDS) outcome.crowdShove = outcome.shove;
     }
-    if (run->gameTime >= UiManager::RUN_LENGTH) ++lastFight;
-    if (run->gameTime >= stopAt || lastFight > LAST_FIGHT_FRAMES) {
+    standing = run->gameTime == clockAt ? standing + 1 : 0;
+    clockAt = run->gameTime;
+    if (standing > 120) outcome.fightSeconds = standing / 60;
+    const SkillManager* skills = run->upgratePanel ? run->upgratePanel->GetComponent<SkillManager>() : nullptr;
+    if (skills && skills->roll) {
+      outcome.weaponLevels = 0;
+      for (const SkillHolder& owned : skills->roll->activeSkills) outcome.weaponLevels += owned.level;
+    }
+    if (run->gameTime >= stopAt || standing > BOSS_FIGHT_FRAMES) {
+      outcome.lost = standing > BOSS_FIGHT_FRAMES;
       gameHost.App().RequestQuit();
       return;
     }
@@ -214,7 +255,8 @@ int PlayChild(char** argv) {
   const Bot bot = BotNamed(argv[2]);
   const int stopAt = !scene.empty() ? SHOVE_SECONDS + 1 : std::numeric_limits<int>::max();
   const Outcome o = Play(bot, std::stoull(argv[3]), scene, stopAt, prefDir);
-  std::ofstream(argv[5]) << o.won << ' ' << o.lost << ' ' << o.seconds << ' ' << o.levelAt600 << ' ' << o.shove << ' ' << o.crowdShove << '\n';
+  std::ofstream(argv[5]) << o.won << ' ' << o.lost << ' ' << o.seconds << ' ' << o.levelAt600 << ' ' << o.shove << ' ' << o.crowdShove << ' ' << o.fightSeconds
+                        << ' ' << o.weaponLevels << '\n';
   return 0;
 }
 
@@ -267,7 +309,7 @@ int main(int argc, char** argv) {
   for (const Job& job : queue) {
     Outcome o;
     std::ifstream in(job.out);
-    if (!(in >> o.won >> o.lost >> o.seconds >> o.levelAt600 >> o.shove >> o.crowdShove)) {
+    if (!(in >> o.won >> o.lost >> o.seconds >> o.levelAt600 >> o.shove >> o.crowdShove >> o.fightSeconds >> o.weaponLevels)) {
       std::fprintf(stderr, "bench_balance: the %s run of seed %llu left no result\n", job.bot.c_str(),
                    static_cast<unsigned long long>(job.seed));
       failed = true;
@@ -289,9 +331,15 @@ int main(int argc, char** argv) {
     for (double w : wins) total += w;
     return wins.empty() ? 0.0 : total / static_cast<double>(wins.size());
   };
+  // Each run: won, lost or cut off, at which second (and how long the last fight took), the
+  // level at 600 s and the weapons' levels at the end.
   for (const auto& [name, outcomes] : results) {
     std::printf("%-8s", name.c_str());
-    for (const Outcome& o : outcomes) std::printf(" %s%d", o.won ? "W" : (o.lost ? "L" : "-"), o.seconds);
+    for (const Outcome& o : outcomes) {
+      std::printf(" %s%d", o.won ? "W" : (o.lost ? "L" : "-"), o.seconds);
+      if (o.fightSeconds > 0) std::printf("+%d", o.fightSeconds);
+      std::printf("/%d/%d", o.levelAt600, o.weaponLevels);
+    }
     std::printf("\n");
   }
   bench::PrintFigure("balance_still_survival_median_s",

@@ -196,10 +196,10 @@ TEST(ExecutableTest, ALossOffersARevivePlayedForAVideoThenTheNextLossEndsTheRunA
   const std::string prefs = TempPath("prefs");
   std::filesystem::remove_all(prefs);
   // The frail gardener stands still and takes the first offer of each level-up; the first loss
-  // comes at frame 1612, and the revive button is pressed at 1638; the video plays for three
+  // comes at frame 1347, and the revive button is pressed at 1363; the video plays for three
   // seconds.
   const std::string moves = TempPath("revive.input");
-  std::ofstream(moves) << "1438 press Revive\n";
+  std::ofstream(moves) << "1163 press Revive\n";
   const Outcome run = RunGame({"--headless", "--seed", "7", "--frames", "6000", "--report", "--pref-dir", prefs,
                                "--scene", FrailChapter("frail_revive"), "--script", PlayAndPickScript(6000, moves)});
   ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
@@ -208,7 +208,7 @@ TEST(ExecutableTest, ALossOffersARevivePlayedForAVideoThenTheNextLossEndsTheRunA
   const std::vector<long> revives = FramesOf(lines, "revived");
   ASSERT_EQ(losses.size(), 2u) << lines.substr(lines.size() - std::min<std::size_t>(lines.size(), 600));
   ASSERT_EQ(revives.size(), 1u);
-  EXPECT_GE(revives[0] - 1638, 3 * 60) << "the reward comes when the video ends";
+  EXPECT_GE(revives[0] - 1363, 3 * 60) << "the reward comes when the video ends";
   EXPECT_LT(revives[0], losses[1]);
   EXPECT_EQ(FramesOf(lines, "panel").size(), FramesOf(lines, "levelUp").size() + 2) << "level-ups, one revive, one lose";
   EXPECT_TRUE(lines.ends_with("\"outcome\":\"lost\"}\n"));
@@ -477,17 +477,18 @@ std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> 
   return all;
 }
 
-// Answer the consent box, play the frail chapter and take the first offer of the first level-up
-// (frame 847); at the second (frame 1202) ask for a reroll's video and pick once it has played; at
-// the loss (frame 1544) revive for a video; once revived (frame 1742), pause and go home.
+// Answer the consent box, play a gardener of 40 health (frail, but alive at the second level-up)
+// and take the first offer of the first level-up (frame 866); at the second (frame 1408) ask for a
+// reroll's video and pick once it has played; at the loss (frame 1849) revive for a video; once
+// revived (frame 2047), pause and go home.
 std::string VideosAndHomeScript() {
   const std::string script = TempPath("videos_and_home.input");
   std::ofstream out(script);
   out << "10 press AgreeButton\n60 press Play\n";
-  for (int frame = RUN_STARTED; frame <= 1200; frame += 20) out << frame << " press Skill1\n";
-  out << "1210 press Reroll\n";
-  for (int frame = 1400; frame <= 1540; frame += 20) out << frame << " press Skill1\n";
-  out << "1560 press Revive\n1790 press Pause\n1800 press Home\n";
+  for (int frame = RUN_STARTED; frame <= 1400; frame += 20) out << frame << " press Skill1\n";
+  out << "1416 press Reroll\n";
+  for (int frame = 1600; frame <= 1680; frame += 20) out << frame << " press Skill1\n";
+  out << "1865 press Revive\n2095 press Pause\n2105 press Home\n";
   return script;
 }
 
@@ -524,8 +525,9 @@ TEST(ExecutableTest, ServicesStartInOrderAndARunsAnalyticsFollowTheRemoteValuesO
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string prefs = PlayedBeforePrefs(std::to_string(&c - cases), c.source);
-    const Outcome run = RunGame({"--headless", "--frames", "2200", "--seed", "7", "--report", "--pref-dir", prefs,
-                                 "--scene", FrailChapter("frail_services"), "--script", VideosAndHomeScript()});
+    const Outcome run = RunGame({"--headless", "--frames", "2400", "--seed", "7", "--report", "--pref-dir", prefs, "--scene",
+                                 MutatedChapter("frail_services", PLAYER_HEALTH, R"("maxHealth": 40)"), "--script",
+                                 VideosAndHomeScript()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<std::string> order = {"Service UMPAdmob registered", "Service FirebaseService registered",
                                             "Service CollapseBannerAdmob registered",
@@ -585,9 +587,9 @@ TEST(ExecutableTest, AWholeGameFromStartUpKeepsTheStoredCoinsAndChapterWhateverT
       before.SetString("REMOTE_CONFIG_SOURCE", gone);
       before.SetString("CONNECTIVITY_CHECK_URL", gone);
     }
-    std::vector<std::string> args = {HH_GAME_EXE, "--headless", "--seed", "7", "--frames", "8000", "--report",
+    std::vector<std::string> args = {HH_GAME_EXE, "--headless", "--seed", "7", "--frames", "13000", "--report",
                                      "--pref-dir", prefs, "--script",
-                                     PlayAndPickScript(8000, "", {{50, "press UpgradeHp"}})};
+                                     PlayAndPickScript(13000, "", {{50, "press UpgradeHp"}})};
     if (c.offline) args.insert(args.begin(), noNetwork.begin(), noNetwork.end());
     const std::string log = TempPath(std::string("output_") + c.name + ".txt");
     const int exitCode = support::RunProcess(args, {}, log);
