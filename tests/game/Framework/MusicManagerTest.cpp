@@ -6,6 +6,7 @@
 
 #include "Framework/Scripts/Audio/PlaySoundOnClick.h"
 #include "FrameworkTest.h"
+#include "NullMusic.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Toggle.h"
 
@@ -13,16 +14,10 @@ namespace {
 
 class MusicManagerTest : public frameworktest::FrameworkTest {
  protected:
-  static audio::AudioSystem& Audio() {
-    static audio::AudioSystem audio{audio::AudioDeviceKind::Null, HH_DATA_DIR "/Audio"};
-    return audio;
-  }
+  static audio::AudioSystem& Audio() { return frameworktest::NullAudio(); }
   void SetUp() override {
     FrameworkTest::SetUp();
-    // The loop of a test ends without destroy steps: drop what an earlier test's manager hooked.
-    MusicManager::OnChangeMasterVolume().Clear();
-    MusicManager::OnChangeMusicVolume().Clear();
-    MusicManager::OnChangeSoundVolume().Clear();
+    frameworktest::ForgetMusicManagers();
     for (const char* p : {"MasterVolume", "MusicVolume", "SoundVolume"}) Audio().Mixer().SetFloat(p, 0.0f);
   }
   MusicManager& Manager(const std::string& name = "Music") {

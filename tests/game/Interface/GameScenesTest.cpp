@@ -12,7 +12,6 @@
 #include "Gameplay/Scripts/Interface/Effect/FloatingJoystick.h"
 #include "Gameplay/Scripts/Interface/Home/StartManager.h"
 #include "Gameplay/Scripts/Interface/Manager/UiManager.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/ecs/DefaultWorld.h"
@@ -20,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObjects.h"
 #include "engine/tween/Tweens.h"
+#include "game/Framework/NullMusic.h"
 #include "game/Services/ServicesFixture.h"
 
 namespace {
@@ -28,10 +28,7 @@ using scene::SceneManager;
 
 class GameScenesTest : public servicestest::ServicesTest {
  protected:
-  static audio::AudioSystem& Audio() {
-    static audio::AudioSystem audio{audio::AudioDeviceKind::Null, HH_DATA_DIR "/Audio"};
-    return audio;
-  }
+  static audio::AudioSystem& Audio() { return frameworktest::NullAudio(); }
   void SetUp() override {
     ServicesTest::SetUp();
     tween::Tweens::Reset();
@@ -40,9 +37,7 @@ class GameScenesTest : public servicestest::ServicesTest {
     app->AddStep(core::FrameStep::World, [] {
       ecs::DefaultWorld::Get().Update(core::Time::DeltaTime(), core::Time::FixedStepsThisFrame());
     });
-    MusicManager::OnChangeMasterVolume().Clear();
-    MusicManager::OnChangeMusicVolume().Clear();
-    MusicManager::OnChangeSoundVolume().Clear();
+    frameworktest::ForgetMusicManagers();
     InitialisedManager();
     settings::Shared().SetString(GlobalTimeScript::API_URL_KEY, "http://127.0.0.1:9/api/ip");
     DataManager::SetIsShowedGDPRPopup(true);
