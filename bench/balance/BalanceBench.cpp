@@ -59,6 +59,9 @@ constexpr int LEVEL_AT = 600;
 // A boss fight (the clock stands) longer than this counts as lost: the boss outlasted the bot's
 // weapons.
 constexpr int BOSS_FIGHT_FRAMES = 60 * 170;
+// A clock standing longer than this is a boss fight: a second ticks in 60 frames and a level-up
+// the bot answers at once stops it for a frame or two.
+constexpr int FIGHT_FROM_FRAMES = 120;
 constexpr std::int64_t FRAME_LIMIT = 60 * 60 * 16;  // a safety net: the fights' limit ends runs first
 // At the player's 4 u/s, a circle some 50 units across, bent away from the crowd close by: a plain
 // circle walks into the crowd it drew after it and loses more runs than standing still.
@@ -190,7 +193,7 @@ Outcome Play(Bot bot, std::uint64_t seed, std::string_view scene, int stopAt, co
     }
     standing = run->gameTime == clockAt ? standing + 1 : 0;
     clockAt = run->gameTime;
-    if (standing > 120) outcome.fightSeconds = standing / 60;
+    if (standing > FIGHT_FROM_FRAMES) outcome.fightSeconds = standing / 60;
     const SkillManager* skills = run->upgratePanel ? run->upgratePanel->GetComponent<SkillManager>() : nullptr;
     if (skills && skills->roll) {
       outcome.weaponLevels = 0;
