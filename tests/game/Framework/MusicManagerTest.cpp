@@ -35,11 +35,35 @@ TEST_F(MusicManagerTest, TheFirstFrameStoresTheVolumesAndLaterWritesReachTheMixe
   EXPECT_TRUE(settings::Shared().HasKey(MusicManager::MUSIC_KEY));
   EXPECT_EQ(Mixer("MasterVolume"), 0.0f);
   EXPECT_EQ(Mixer("SoundVolume"), -12.0f);
-  MusicManager::SetMusicVolume(-20.0f);
+  MusicManager::MusicVolume(-20.0f);
   EXPECT_EQ(settings::Shared().GetFloat(MusicManager::MUSIC_KEY), -20.0f);
   EXPECT_EQ(Mixer("MusicVolume"), -20.0f);
   // Stored: a new launch reads it back.
   EXPECT_EQ(MusicManager::MusicVolume(), -20.0f);
+}
+
+TEST_F(MusicManagerTest, TheInstanceVolumeCallsSetTheirMixerParameterAndStoreNothing) {
+  MusicManager& manager = Manager();
+  Frames(1);
+  const struct {
+    const char* parameter;
+    std::string_view key;
+    void (MusicManager::*set)(float);
+  } cases[] = {
+      {"MasterVolume", MusicManager::MASTER_KEY, &MusicManager::SetMasterVolume},
+      {"MusicVolume", MusicManager::MUSIC_KEY, &MusicManager::SetMusicVolume},
+      {"SoundVolume", MusicManager::SOUND_KEY, &MusicManager::SetSoundVolume},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.parameter);
+    (manager.*c.set)(-33.0f);
+    EXPECT_EQ(Mixer(c.parameter), -33.0f);
+    EXPECT_EQ(settings::Shared().GetFloat(c.key, 99.0f), 0.0f) << "the first frame's stored value, untouched";
+    for (const auto& other : cases) {
+      if (&other != &c) EXPECT_NE(Mixer(other.parameter), -33.0f) << other.parameter;
+    }
+    (manager.*c.set)(0.0f);
+  }
 }
 
 TEST_F(MusicManagerTest, ASecondManagerDestroysItselfAndTheFirstStillHearsVolumeChanges) {
@@ -55,7 +79,7 @@ TEST_F(MusicManagerTest, ASecondManagerDestroysItselfAndTheFirstStillHearsVolume
   Frames(2);
   EXPECT_EQ(scene::FindObjectsOfType<MusicManager>().size(), 1u);
   EXPECT_EQ(MusicManager::Instance(), &kept);
-  MusicManager::SetSoundVolume(-6.0f);
+  MusicManager::SoundVolume(-6.0f);
   EXPECT_EQ(Mixer("SoundVolume"), -6.0f);
   EXPECT_EQ(MusicManager::OnChangeSoundVolume().Count(), 1u);
 }

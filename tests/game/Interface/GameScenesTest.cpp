@@ -41,7 +41,7 @@ class GameScenesTest : public servicestest::ServicesTest {
     InitialisedManager();
     settings::Shared().SetString(GlobalTimeScript::API_URL_KEY, "http://127.0.0.1:9/api/ip");
     DataManager::SetIsShowedGDPRPopup(true);
-    MusicManager::SetMusicVolume(-20.0f);
+    MusicManager::MusicVolume(-20.0f);
     ecs::SceneLoader::SetDataFolder(HH_DATA_DIR);
     RegisterGameWorld();
     RegisterGameScenes("", {&Audio(), nullptr});

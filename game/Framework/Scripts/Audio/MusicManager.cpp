@@ -52,13 +52,13 @@ void MusicManager::SetVolume(std::string_view key, float volume, core::Action<fl
   changed.Invoke(volume);
 }
 
-void MusicManager::SetMixerMasterVolume(float volume) {
+void MusicManager::SetMasterVolume(float volume) {
   if (mixer) mixer->SetFloat("MasterVolume", volume);
 }
-void MusicManager::SetMixerMusicVolume(float volume) {
+void MusicManager::SetMusicVolume(float volume) {
   if (mixer) mixer->SetFloat("MusicVolume", volume);
 }
-void MusicManager::SetMixerSoundVolume(float volume) {
+void MusicManager::SetSoundVolume(float volume) {
   if (mixer) mixer->SetFloat("SoundVolume", volume);
 }
 
@@ -73,13 +73,13 @@ void MusicManager::Awake() {
 }
 
 void MusicManager::Start() {
-  _masterToken = OnChangeMasterVolume().Subscribe([this](float v) { SetMixerMasterVolume(v); });
-  _musicToken = OnChangeMusicVolume().Subscribe([this](float v) { SetMixerMusicVolume(v); });
-  _soundToken = OnChangeSoundVolume().Subscribe([this](float v) { SetMixerSoundVolume(v); });
+  _masterToken = OnChangeMasterVolume().Subscribe([this](float v) { SetMasterVolume(v); });
+  _musicToken = OnChangeMusicVolume().Subscribe([this](float v) { SetMusicVolume(v); });
+  _soundToken = OnChangeSoundVolume().Subscribe([this](float v) { SetSoundVolume(v); });
   _subscribed = true;
-  SetMasterVolume(MasterVolume());
-  SetSoundVolume(SoundVolume());
-  SetMusicVolume(MusicVolume());
+  MasterVolume(MasterVolume());
+  SoundVolume(SoundVolume());
+  MusicVolume(MusicVolume());
 }
 
 void MusicManager::OnDestroy() {
@@ -149,9 +149,9 @@ void MusicManager::RandomizeSfx(std::span<const audio::ClipPtr> clips) {
 }
 
 void MusicManager::ApplyStoredVolumes() {
-  SetMixerMasterVolume(MasterVolume());
-  SetMixerMusicVolume(MusicVolume());
-  SetMixerSoundVolume(SoundVolume());
+  SetMasterVolume(MasterVolume());
+  SetMusicVolume(MusicVolume());
+  SetSoundVolume(SoundVolume());
 }
 
 void MusicManager::PlayMusic(const audio::ClipPtr& clip) {

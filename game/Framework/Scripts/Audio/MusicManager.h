@@ -38,20 +38,22 @@ class MusicManager final : public scene::Component {
   // Finds (and keeps) a loaded manager; never makes one.
   static MusicManager* Instance();
 
+  // The stored volumes (mixer decibels). Writing one stores it and raises its change event, which
+  // the kept manager turns into the mixer parameter.
   static float MasterVolume();
-  static void SetMasterVolume(float volume) { SetVolume(MASTER_KEY, volume, OnChangeMasterVolume()); }
+  static void MasterVolume(float volume) { SetVolume(MASTER_KEY, volume, OnChangeMasterVolume()); }
   static float MusicVolume();
-  static void SetMusicVolume(float volume) { SetVolume(MUSIC_KEY, volume, OnChangeMusicVolume()); }
+  static void MusicVolume(float volume) { SetVolume(MUSIC_KEY, volume, OnChangeMusicVolume()); }
   static float SoundVolume();
-  static void SetSoundVolume(float volume) { SetVolume(SOUND_KEY, volume, OnChangeSoundVolume()); }
+  static void SoundVolume(float volume) { SetVolume(SOUND_KEY, volume, OnChangeSoundVolume()); }
   static core::Action<float>& OnChangeMasterVolume();
   static core::Action<float>& OnChangeMusicVolume();
   static core::Action<float>& OnChangeSoundVolume();
 
   // The mixer parameters only; nothing stored.
-  void SetMixerMasterVolume(float volume);
-  void SetMixerMusicVolume(float volume);
-  void SetMixerSoundVolume(float volume);
+  void SetMasterVolume(float volume);
+  void SetMusicVolume(float volume);
+  void SetSoundVolume(float volume);
 
   void PlaySingle(const audio::ClipPtr& clip, SourceAudio source = SourceAudio::Effect);
   void PlaySingleOnShotSource(const audio::ClipPtr& clip);
