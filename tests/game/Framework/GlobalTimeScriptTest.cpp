@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <string>
+#include <vector>
+
 #include "Framework/Scripts/Common/DataManager.h"
 #include "FrameworkTest.h"
 #include "engine/core/Log.h"
@@ -45,6 +49,29 @@ TEST_F(GlobalTimeScriptTest, AGoodAnswerSetsTheClockAndCountsTheFirstDay) {
   EXPECT_EQ(DataManager::TotalDaysPlayed(), 2);
   EXPECT_EQ(DataManager::LastTimePlayed(), "2024-02-29 23:59:59");
   EXPECT_TRUE(log.Contains("Another day of play"));
+}
+
+TEST_F(GlobalTimeScriptTest, TheSettingGivesSchemeAndHostAndTheClockAsksTheFixedPath) {
+  std::mutex asked;
+  std::vector<std::string> paths;
+  LocalHttpServer server(".*", [&](const httplib::Request& request, httplib::Response& response) {
+    const std::lock_guard lock(asked);
+    paths.push_back(request.path);
+    response.status = request.path == "/api/ip" ? 200 : 404;
+    response.set_content(GOOD, "application/json");
+  });
+  const std::string host = server.Url("");
+  for (const std::string& setting : {host, host + "/", host + "/api/ip"}) {
+    SCOPED_TRACE(setting);
+    GlobalTimeScript::SetCurrentDateTime(BEFORE);
+    GlobalTimeScript& clock = RunClock(setting);
+    EXPECT_TRUE(clock.IsTimeLoaded);
+    EXPECT_EQ(GlobalTimeScript::CurrentDateTime, Make(2024, 2, 29, 23, 59, 59));
+    scene::Destroy(clock.GetGameObject());
+    Frames(1);
+  }
+  const std::lock_guard lock(asked);
+  EXPECT_EQ(paths, std::vector<std::string>(3, "/api/ip"));
 }
 
 TEST_F(GlobalTimeScriptTest, BadAnswersAndNoServerLeaveTheClockAndTheStoredDateAlone) {

@@ -33,7 +33,13 @@ core::Routine AskClock(net::HttpResponse& answer) {
 
 }  // namespace
 
-std::string GlobalTimeScript::ApiUrl() { return settings::Shared().GetString(API_URL_KEY, API_URL); }
+std::string GlobalTimeScript::ApiUrl() {
+  std::string url = settings::Shared().GetString(API_URL_KEY, API_HOST);
+  // A setting written as the whole address still names the same endpoint.
+  if (url.ends_with(API_PATH)) return url;
+  while (url.ends_with('/')) url.pop_back();
+  return url.append(API_PATH);
+}
 
 void GlobalTimeScript::SetCurrentDateTime(LocalDateTime time) {
   CurrentDateTime = time;

@@ -14,8 +14,10 @@
 
 class GlobalTimeScript final : public Singleton<GlobalTimeScript> {
  public:
-  // The default world-time address; the stored setting WEB_CLOCK_URL replaces it.
-  static constexpr std::string_view API_URL = "https://worldtimeapi.org/api/ip";
+  // The world-time endpoint: the scheme and host come from the stored setting WEB_CLOCK_URL
+  // (default API_HOST), the path is always API_PATH; ApiUrl() joins them.
+  static constexpr std::string_view API_HOST = "https://worldtimeapi.org";
+  static constexpr std::string_view API_PATH = "/api/ip";
   static constexpr std::string_view API_URL_KEY = "WEB_CLOCK_URL";
   static constexpr std::chrono::milliseconds TIMEOUT{5000};
   static constexpr std::size_t MAX_ANSWER_BYTES = 16 * 1024;
