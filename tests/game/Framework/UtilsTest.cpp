@@ -21,9 +21,11 @@ TEST(UtilsTest, CoinsAndChipsReadAsCounters) {
     float coin;
     const char* text;
   } coins[] = {
-      {2'000'000.0f, "2M"}, {1'234'567.0f, "1.23M"}, {1'050'000.0f, "1.05M"}, {1'999'999.0f, "1.99M"},
-      {1'050.0f, "1.05K"},  {12'345.0f, "12.345K"},  {3'000.0f, "3K"},         {999.0f, "999"},
-      {0.0f, "0"},          {12.5f, "12.5"},
+      {2'000'000.0f, "2M"},      {1'234'567.0f, "1.23M"},   {1'050'000.0f, "1.05M"}, {1'999'999.0f, "1.99M"},
+      {1'050.0f, "1.05K"},       {12'345.0f, "12.345K"},    {3'000.0f, "3K"},        {999.0f, "999"},
+      {0.0f, "0"},               {12.5f, "12.5"},           {0.1f, "0.1"},           {999.9f, "999.9"},
+      {1'234.3f, "1.2343K"},     {1'000.5f, "1.0005K"},     {2'500'000.5f, "2.5M"},  {1'009'999.9f, "1M"},
+      {123'456'790.0f, "123.45M"}, {-12.25f, "-12.25"},
   };
   for (const auto& c : coins) EXPECT_EQ(OstrelUtils::FormatCoin(c.coin), c.text) << c.coin;
   const struct {
@@ -82,6 +84,9 @@ TEST(UtilsTest, TextsSplitTrimAndReverse) {
             (std::vector<std::string>{"H", "i,", " ", "y", "o!"}));
   EXPECT_EQ(StringUtils::RemoveEnter("a\r\nb\n"), "a\rb");
   EXPECT_EQ(StringUtils::Reverse("abc"), "cba");
+  // Characters, not bytes: each stays whole UTF-8 ("é" is two bytes, "🌽" four).
+  EXPECT_EQ(StringUtils::SplitString("é!🌽,x"), (std::vector<std::string>{"é!", "🌽,", "x"}));
+  EXPECT_EQ(StringUtils::Reverse("maïs 🌽"), "🌽 sïam");
   EXPECT_TRUE(StringUtils::CheckNullOrEmpty(std::nullopt));
   EXPECT_TRUE(StringUtils::CheckNullOrEmpty(std::string()));
   EXPECT_FALSE(StringUtils::CheckNullOrEmpty(std::string("x")));

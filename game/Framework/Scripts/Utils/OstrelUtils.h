@@ -7,7 +7,8 @@ class OstrelUtils {
   // Rounded to a whole number, with "," between groups of three, at least two digits ("05").
   static std::string FormatChip(float chip);
   // 2000000 -> "2M", 1234567 -> "1.23M" (truncated to two decimals), 1050 -> "1.05K",
-  // 12345 -> "12.345K" (not truncated), 999 -> "999". Worked out in doubles, so a float's
-  // rounding never shows ("1.05M" for 1050000).
+  // 12345 -> "12.345K" (not truncated), 999 -> "999", 1234.3 -> "1.2343K". Worked from the
+  // value's shortest decimal that reads back as the same float, so its binary rounding never
+  // shows ("0.1", not "0.10000000149011612").
   static std::string FormatCoin(float coin);
 };

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/render/Utf8.h"
+
 std::vector<std::string> StringUtils::SplitString(std::string_view text) {
   std::vector<std::string> parts;
-  for (const char c : text) {
-    const bool mark = c == ',' || c == '.' || c == ':' || c == '!';
+  for (const char32_t c : render::DecodeUtf8(text)) {
+    const bool mark = c == U',' || c == U'.' || c == U':' || c == U'!';
     if (!mark) {
-      parts.emplace_back(1, c);
+      parts.push_back(render::EncodeUtf8(c));
     } else if (!parts.empty()) {
-      parts.back() += c;
+      parts.back() += static_cast<char>(c);
     }
   }
   return parts;
@@ -21,4 +23,10 @@ std::string StringUtils::RemoveEnter(std::string_view text) {
   return kept;
 }
 
-std::string StringUtils::Reverse(std::string_view text) { return std::string(text.rbegin(), text.rend()); }
+std::string StringUtils::Reverse(std::string_view text) {
+  const std::u32string codePoints = render::DecodeUtf8(text);
+  std::string reversed;
+  reversed.reserve(text.size());
+  for (auto c = codePoints.rbegin(); c != codePoints.rend(); ++c) reversed += render::EncodeUtf8(*c);
+  return reversed;
+}
