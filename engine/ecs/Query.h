@@ -79,6 +79,17 @@ class Query {
     });
   }
 
+  // fn(Entity, Ts&...) returning true to end the walk at that entity; whether one did.
+  template <class F>
+  bool ForEachUntil(F&& fn) const {
+    bool stopped = false;
+    WalkWithDriver([&](Entity e, uint32_t slot, size_t position, const auto& views, auto driver) {
+      ForEachValue(views, slot, position, driver, [&](auto&... values) { stopped = fn(e, values...); });
+      return stopped;
+    });
+    return stopped;
+  }
+
   uint32_t Count() const {
     uint32_t count = 0;
     Walk([&count](Entity) { ++count; });
@@ -194,7 +205,8 @@ class Query {
     }(std::index_sequence_for<Ts...>{});
   }
 
-  // visit(entity, its index, position in the walked pool, Views, Driver<index among Ts of the walked pool>).
+  // visit(entity, its index, position in the walked pool, Views, Driver<index among Ts of the walked pool>);
+  // a visit that returns a bool ends the walk when it returns true.
   // The walked pool is the smallest required one; the checks of the query's own pools are spelt
   // out at compile time, and only With<> and excluded pools are asked through a list.
   template <class F>
@@ -252,7 +264,18 @@ class Query {
       if constexpr (LISTED) {
         if (!others.AllContain(index) || !excluded.NoneContain(index)) continue;
       }
-      visit(entities[i], index, i, views, Driver<D>{});
+      if (Visit(visit, entities[i], index, i, views, Driver<D>{})) return;
+    }
+  }
+
+  // Whether the walk ends here.
+  template <class F, class... Args>
+  static bool Visit(F& visit, Args&&... args) {
+    if constexpr (std::is_same_v<std::invoke_result_t<F&, Args...>, bool>) {
+      return visit(std::forward<Args>(args)...);
+    } else {
+      visit(std::forward<Args>(args)...);
+      return false;
     }
   }
 
@@ -274,7 +297,8 @@ class Query {
   void WalkAllEntities(F& visit) const {
     for (uint32_t i = 0; i < _world->SlotCount(); ++i) {
       const Entity e = _world->EntityAtSlot(i);
-      if (_world->Exists(e) && !_world->MaskOf(e).Intersects(_excluded)) visit(e, e.index, size_t{0}, Views{}, Driver<NOT_OWN>{});
+      if (!_world->Exists(e) || _world->MaskOf(e).Intersects(_excluded)) continue;
+      if (Visit(visit, e, e.index, size_t{0}, Views{}, Driver<NOT_OWN>{})) return;
     }
   }
 

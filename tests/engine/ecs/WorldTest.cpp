@@ -157,6 +157,33 @@ TEST(WorldTest, EachMatchIsHandedItsOwnValuesWhicheverPoolIsWalked) {
   EXPECT_EQ(MatchesWithTheirOwnValues(world.Query<Health>()), UpTo30Where([](int) { return true; }));
 }
 
+// A walk that may end early visits the matches in ForEach's order up to the first that ends it.
+TEST(WorldTest, AWalkUntilStopsAtTheFirstMatchThatEndsIt) {
+  World world("test");
+  for (int i = 0; i < 12; ++i) {
+    const Entity e = world.CreateEntity();
+    ASSERT_TRUE(world.AddComponent(e, Health{static_cast<float>(i)}));
+    if (i % 3 == 0) {
+      ASSERT_TRUE(world.AddComponent<EnemyMark>(e));
+    }
+  }
+  auto visitedUntil = [](const auto& query, float stopAt) {
+    std::vector<float> seen;
+    const bool stopped = query.ForEachUntil([&](Entity, Health& h) {
+      seen.push_back(h.value);
+      return h.value == stopAt;
+    });
+    return std::make_pair(stopped, seen);
+  };
+  const std::vector<float> marked{0, 3, 6, 9};
+  EXPECT_EQ(visitedUntil(world.Query<Health>().With<EnemyMark>(), 3.0f), std::make_pair(true, std::vector<float>{0, 3}));
+  EXPECT_EQ(visitedUntil(world.Query<Health>().With<EnemyMark>(), 4.0f), std::make_pair(false, marked));
+  EXPECT_EQ(visitedUntil(world.Query<Health>(), 0.0f), std::make_pair(true, std::vector<float>{0}));
+  std::size_t entities = 0;
+  EXPECT_TRUE(world.Query<>().ForEachUntil([&](Entity) { return ++entities == 5; }));
+  EXPECT_EQ(entities, 5u);
+}
+
 TEST(WorldTest, QueriesSkipTemplatesAndDisabledUnlessAsked) {
   World world("test");
   const Entity plain = world.CreateEntity();

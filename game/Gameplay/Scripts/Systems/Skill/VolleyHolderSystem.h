@@ -85,16 +85,14 @@ class VolleyHolderSystem : public ecs::System {
 
  private:
   void AimAtEnemy(float3 from, VolleyTargets& targets, float3& target) const {
-    bool found = false;
-    _enemies->ForEach([&](ecs::Entity e, ecs::LocalTransform& transform, EnemyTag&) {
-      if (found) return;
+    _enemies->ForEachUntil([&](ecs::Entity e, ecs::LocalTransform& transform, EnemyTag&) {
       const float3 at = transform.position;
-      if (!(std::abs(from.x - at.x) < TARGET_HALF_WIDTH) || !(std::abs(from.y - at.y) < TARGET_HALF_HEIGHT)) return;
+      if (!(std::abs(from.x - at.x) < TARGET_HALF_WIDTH) || !(std::abs(from.y - at.y) < TARGET_HALF_HEIGHT)) return false;
       const int32_t key = static_cast<int32_t>(e.index);
-      if (targets.Contains(key)) return;
-      found = true;
+      if (targets.Contains(key)) return false;
       target = at;
       targets.TryAdd(key);
+      return true;
     });
   }
 
