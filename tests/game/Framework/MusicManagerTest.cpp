@@ -60,7 +60,9 @@ TEST_F(MusicManagerTest, TheInstanceVolumeCallsSetTheirMixerParameterAndStoreNot
     EXPECT_EQ(Mixer(c.parameter), -33.0f);
     EXPECT_EQ(settings::Shared().GetFloat(c.key, 99.0f), 0.0f) << "the first frame's stored value, untouched";
     for (const auto& other : cases) {
-      if (&other != &c) EXPECT_NE(Mixer(other.parameter), -33.0f) << other.parameter;
+      if (&other != &c) {
+        EXPECT_NE(Mixer(other.parameter), -33.0f) << other.parameter;
+      }
     }
     (manager.*c.set)(0.0f);
   }
