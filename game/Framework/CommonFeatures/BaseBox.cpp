@@ -4,12 +4,21 @@
 
 #include "engine/scene/SceneObjects.h"
 #include "engine/tween/SceneTweens.h"
+#include "engine/tween/TweenAnimation.h"
 
 void BaseBox<void>::Awake() {
   popupCanvas = GetComponent<ui::Canvas>();
   if (popupCanvas && isPopup) {
     popupCanvas->renderMode = ui::RenderMode::ScreenSpaceCamera;
     popupCanvas->sortingLayerName = POPUP_LAYER;
+  }
+  // A panel that carries its own appear animation plays that one instead, on real time, so a box
+  // opened while the game is paused still appears.
+  if (mainPanel) {
+    if (auto* authored = mainPanel->GetGameObject().GetComponent<tween::TweenAnimation>()) {
+      authored->settings.timeMode = tween::TimeMode::Real;
+      isAnim = false;
+    }
   }
   OnAwake();
 }

@@ -29,9 +29,18 @@ class SimplePool {
   static scene::GameObject& Spawn(const scene::GameObject& prefab, scene::GameObject* parent, float3 position,
                                   quaternion rotation);
   static scene::GameObject& Spawn(const scene::GameObject& prefab);
+  // The same shapes over a component template: each returns the spawned copy's T.
   template <class T>
   static T& Spawn(const T& prefab, float3 position = float3(0.0f), quaternion rotation = math::IdentityRotation()) {
     return *Spawn(prefab.GetGameObject(), position, rotation).template GetComponent<T>();
+  }
+  template <class T>
+  static T& Spawn(const T& prefab, const std::string& tag, float3 position, quaternion rotation) {
+    return *Spawn(prefab.GetGameObject(), tag, position, rotation).template GetComponent<T>();
+  }
+  template <class T>
+  static T& Spawn(const T& prefab, scene::GameObject* parent, float3 position, quaternion rotation) {
+    return *Spawn(prefab.GetGameObject(), parent, position, rotation).template GetComponent<T>();
   }
 
   static void Despawn(scene::GameObject& object);

@@ -9,7 +9,12 @@
 #include "Framework/Scripts/Common/DataManager.h"
 #include "FrameworkTest.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneObjects.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -45,6 +50,37 @@ TEST_F(PopupBoxTest, TheAppearAnimationGrowsThePanelFromNothing) {
   ASSERT_TRUE(box.mainPanel);
   EXPECT_EQ(box.mainPanel->GetGameObject().transform.localScale, float3(0.0f));
   EXPECT_EQ(box.popupCanvas->sortingLayerName, BaseBox<>::POPUP_LAYER);
+}
+
+// A template whose panel carries its own appear animation (authored on game time) plays that one,
+// on real time, instead of the built-in growth: it appears while the game is paused.
+TEST_F(PopupBoxTest, APanelWithItsOwnAppearAnimationPlaysItOnRealTimeInsteadOfTheBuiltInOne) {
+  tween::Tweens::Reset();
+  tween::Tweens::Attach(*app);
+  scene::Resources::Register("Tests/AuthoredBox", [](scene::GameObject& root) {
+    root.AddComponent<ui::RectTransform>();
+    root.AddComponent<ui::Canvas>();
+    scene::GameObject& panel = root.CreateChild("MainPanel");
+    auto& appear = panel.AddComponent<tween::TweenAnimation>();
+    appear.settings = {float3(0.5f), float3(1.0f), 0.5f, tween::Ease::Linear, 1, tween::LoopMode::Restart, 0.0f,
+                       tween::TimeMode::Scaled};
+    root.AddComponent<NoInternetBox>().mainPanel = &panel.AddComponent<ui::RectTransform>();
+  });
+  core::Time::SetTimeScale(0.0f);
+  NoInternetBox& box = *BaseBox<NoInternetBox>::Create("Tests/AuthoredBox");
+  ASSERT_TRUE(box.mainPanel);
+  scene::GameObject& panel = box.mainPanel->GetGameObject();
+  EXPECT_FALSE(box.isAnim);
+  EXPECT_EQ(panel.GetComponent<tween::TweenAnimation>()->settings.timeMode, tween::TimeMode::Real);
+  EXPECT_EQ(panel.transform.localScale, float3(0.5f)) << "its own start, not the built-in's nothing";
+  Frames(60);
+  EXPECT_EQ(panel.transform.localScale, float3(1.0f)) << "grown on real time while the game stands";
+  // Shown again from the pool, it plays again.
+  box.Close();
+  ASSERT_EQ(BaseBox<NoInternetBox>::Create("Tests/AuthoredBox"), &box);
+  EXPECT_EQ(panel.transform.localScale, float3(0.5f));
+  core::Time::SetTimeScale(1.0f);
+  tween::Tweens::Reset();
 }
 
 TEST_F(PopupBoxTest, EitherConsentAnswerIsRememberedClosesTheBoxAndRunsTheOpenersAction) {

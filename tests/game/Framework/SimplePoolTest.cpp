@@ -8,6 +8,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObjects.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -49,6 +50,24 @@ TEST_F(SimplePoolTest, ACopyMadeActiveByHandLeavesTheQueue) {
   // Closed again, it is queued once.
   SimplePool::Despawn(copy);
   EXPECT_EQ(SimplePool::GetStackCount(coin), 1);
+}
+
+TEST_F(SimplePoolTest, AComponentTemplateSpawnsWithATagOrUnderAParentAndHandsBackTheCopysComponent) {
+  scene::Resources::Register("Tests/Panel", [](GameObject& root) { root.AddComponent<ui::RectTransform>(); });
+  const ui::RectTransform& prefab = *scene::Resources::Load<ui::RectTransform>("Tests/Panel");
+  GameObject& parent = GameObject::Create("Parent");
+  const float3 at{1.0f, 2.0f, 0.0f};
+  ui::RectTransform& tagged = SimplePool::Spawn(prefab, std::string("Coin"), at, math::IdentityRotation());
+  ui::RectTransform& child = SimplePool::Spawn(prefab, &parent, at, math::IdentityRotation());
+  for (ui::RectTransform* copy : {&tagged, &child}) {
+    EXPECT_NE(copy, &prefab);
+    EXPECT_TRUE(copy->GetGameObject().ActiveSelf());
+  }
+  EXPECT_EQ(tagged.GetGameObject().Tag(), "Coin");
+  EXPECT_EQ(child.GetGameObject().Parent(), &parent);
+  EXPECT_EQ(SimplePool::GetStackCount(&prefab.GetGameObject()), 0);
+  SimplePool::Despawn(tagged.GetGameObject());
+  EXPECT_EQ(&SimplePool::Spawn(prefab), &tagged) << "one pool for every shape";
 }
 
 }  // namespace
