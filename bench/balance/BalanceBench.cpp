@@ -8,12 +8,19 @@
 //             circle or inside a boss's arena), takes the first offer
 //   priority  kites the same way, takes weapons first (then damage, armour, ...)
 //
+// Each priority run that wins goes on to the next chapter on the same settings: at home it buys
+// what the banked coins pay for (health and attack in turn), then plays the stronger chapter.
+//
 // The chapter's runs give the survival, win rates (a run whose clock stands longer than
 // BOSS_FIGHT_FRAMES at a boss counts as lost to it: the boss outlasted the bot's weapons) and levels;
 // the still bot also stands in the sturdy scene (it cannot die there) to measure how far a
 // player who never moves is shoved, by the crowd alone and with the first boss's charge.
 //
-//   bench_balance [JOBS]    (default: as many runs at once as the machine has cores)
+// Fights are timed in play seconds (frames in which the run is neither paused nor choosing), from
+// the boss's arrival until it is gone; a fight the bot died in is left out of the fight times.
+//
+//   bench_balance [JOBS [SEEDS]]    (default: as many runs at once as the machine has cores, 20
+//                                    seeds a bot)
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,8 +40,12 @@
 #include "Framework/Scripts/Constants/ServiceSettings.h"
 #include "GameFlags.h"
 #include "GameSetup.h"
+#include "Scenes/RunScreens.h"
+#include "Gameplay/Scripts/Interface/Manager/GameDataManager.h"
 #include "Gameplay/Scripts/Interface/Manager/SkillManager.h"
 #include "Gameplay/Scripts/Interface/Manager/UiManager.h"
+#include "Gameplay/Scripts/Tags/Boss1Tag.h"
+#include "Gameplay/Scripts/Tags/Boss2Tag.h"
 #include "Gameplay/Scripts/Tags/BossBorderTag.h"
 #include "Gameplay/Scripts/Tags/EXPTag.h"
 #include "Gameplay/Scripts/Tags/EnemyTag.h"
@@ -46,12 +57,15 @@
 #include "engine/ecs/Transform.h"
 #include "engine/host/GameHost.h"
 #include "engine/input/InputTimeline.h"
+#include "engine/render/Camera.h"
 #include "engine/services/OutsideServices.h"
 #include "engine/settings/SharedSettings.h"
 
 namespace {
 
 constexpr int SEEDS = 20;
+constexpr int BOSSES = 2;
+constexpr int UPGRADE_PRICE = 200;
 constexpr int SHOVE_SEEDS = 3;
 constexpr int SHOVE_SECONDS = 420;
 constexpr int CROWD_SECONDS = 355;  // the last second before the first boss's warning
@@ -101,7 +115,26 @@ struct Outcome {
   float crowdShove = 0.0f;  // the same at CROWD_SECONDS, before any boss came
   int fightSeconds = 0;     // how long the clock stood at the last boss
   int weaponLevels = 0;     // the weapons' levels added up, at the end
+  bool died = false;        // the revive was offered: the player's health ran out
+  float playSeconds = 0.0f;  // frames of play, neither paused nor choosing, over 60
+  float fights[BOSSES] = {-1.0f, -1.0f};  // play seconds each boss lived; -1: not met or died in its fight
+  int fightFrames = 0;     // frames of play with a boss alive
+  int bossShownFrames = 0;  // those with the boss's centre on the field below the HUD
 };
+
+std::ostream& operator<<(std::ostream& out, const Outcome& o) {
+  out << o.won << ' ' << o.lost << ' ' << o.seconds << ' ' << o.levelAt600 << ' ' << o.shove << ' ' << o.crowdShove << ' '
+      << o.fightSeconds << ' ' << o.weaponLevels << ' ' << o.died << ' ' << o.playSeconds;
+  for (float fight : o.fights) out << ' ' << fight;
+  return out << ' ' << o.fightFrames << ' ' << o.bossShownFrames << '\n';
+}
+
+std::istream& operator>>(std::istream& in, Outcome& o) {
+  in >> o.won >> o.lost >> o.seconds >> o.levelAt600 >> o.shove >> o.crowdShove >> o.fightSeconds >> o.weaponLevels >> o.died >>
+      o.playSeconds;
+  for (float& fight : o.fights) in >> fight;
+  return in >> o.fightFrames >> o.bossShownFrames;
+}
 
 // The offer this bot takes, 0 to 2.
 int Choose(Bot bot, const SkillManager& choice) {
@@ -151,7 +184,36 @@ float2 Kite(float2 player, int walked) {
 }
 
 // One run in this process, driven through the screens frame by frame.
-Outcome Play(Bot bot, std::uint64_t seed, std::string_view scene, int stopAt, const std::filesystem::path& prefDir) {
+// Where a boss stands, if one of `Tag` lives.
+template <class Tag>
+std::optional<float3> BossAt() {
+  std::optional<float3> at;
+  ecs::DefaultWorld::Get().Query<ecs::LocalTransform>().With<Tag>().ForEach(
+      [&](const ecs::LocalTransform& boss) { at = boss.position; });
+  return at;
+}
+
+// Whether a point shows on the field: inside the camera's view and below the HUD's top band.
+bool OnField(float3 at) {
+  const render::Camera& camera = ecs::DefaultWorld::Get().Singleton<render::Camera>();
+  const float2 screen = camera.WorldToScreen(at);
+  return screen.x >= 0.0f && screen.x <= camera.viewportSize.x && screen.y >= RUN_HUD_BAND_HEIGHT &&
+         screen.y <= camera.viewportSize.y;
+}
+
+// At home, the banked coins buy health and attack in turn, then Play.
+void Shop(int frame, int& bought, int& coinsBefore, input::InputDevices& devices) {
+  const int coins = GameDataManager::GetCoin();
+  if (coins < coinsBefore) ++bought;
+  coinsBefore = coins;
+  if (coins < UPGRADE_PRICE) {
+    devices.PressNamed("Play");
+    return;
+  }
+  devices.PressNamed(frame % 2 == 0 ? "AgreeButton" : (bought % 2 == 0 ? "UpgradeHp" : "UpgradeAtk"));
+}
+
+Outcome Play(Bot bot, std::uint64_t seed, std::string_view scene, int stopAt, bool shop, const std::filesystem::path& prefDir) {
   core::AppConfig config;
   config.headless = true;
   config.seed = seed;
@@ -172,13 +234,27 @@ Outcome Play(Bot bot, std::uint64_t seed, std::string_view scene, int stopAt, co
   int walked = 0;  // frames of play, for the circle
   int clockAt = -1;   // the run clock's last reading
   int standing = 0;   // frames it has read so
+  int bought = 0;     // upgrades bought at home
+  int coinsBefore = std::numeric_limits<int>::max();
+  int fightFrames[BOSSES] = {0, 0};
+  bool bossSeen[BOSSES] = {false, false};
   gameHost.Script()->SetDriver([&](int frame, input::InputDevices& devices) {
     UiManager* run = UiManager::instance.Get();
     if (run == nullptr) {
       // Fresh settings open with the consent box: agree, then Play once the home screen takes
       // taps; a tap on a control not shown is ignored.
-      devices.PressNamed(frame % 2 == 0 ? "AgreeButton" : "Play");
+      if (shop) {
+        Shop(frame, bought, coinsBefore, devices);
+      } else {
+        devices.PressNamed(frame % 2 == 0 ? "AgreeButton" : "Play");
+      }
       return;
+    }
+    // A boss that was met and is gone was beaten (or outlasted the bot, which ends the run).
+    const std::optional<float3> bosses[BOSSES] = {BossAt<Boss1Tag>(), BossAt<Boss2Tag>()};
+    for (int k = 0; k < BOSSES; ++k) {
+      bossSeen[k] = bossSeen[k] || bosses[k].has_value();
+      if (bossSeen[k] && !outcome.died) outcome.fights[k] = static_cast<float>(fightFrames[k]) / 60.0f;
     }
     outcome.seconds = run->gameTime;
     if (!reached600) {
@@ -201,6 +277,9 @@ Outcome Play(Bot bot, std::uint64_t seed, std::string_view scene, int stopAt, co
     }
     if (run->gameTime >= stopAt || standing > BOSS_FIGHT_FRAMES) {
       outcome.lost = standing > BOSS_FIGHT_FRAMES;
+      for (int k = 0; k < BOSSES; ++k) {
+        if (bosses[k]) outcome.fights[k] = static_cast<float>(fightFrames[k]) / 60.0f;
+      }
       gameHost.App().RequestQuit();
       return;
     }
@@ -211,6 +290,11 @@ Outcome Play(Bot bot, std::uint64_t seed, std::string_view scene, int stopAt, co
       return;
     }
     if (Shown(run->revivePanel)) {
+      // The fight the bot died in says nothing of how long the boss lasts.
+      for (int k = 0; k < BOSSES; ++k) {
+        if (bosses[k]) outcome.fights[k] = -1.0f;
+      }
+      outcome.died = true;
       devices.PressNamed("NoThanks");
       return;
     }
@@ -220,6 +304,13 @@ Outcome Play(Bot bot, std::uint64_t seed, std::string_view scene, int stopAt, co
       }
       return;
     }
+    ++outcome.playSeconds;
+    for (int k = 0; k < BOSSES; ++k) {
+      if (!bosses[k]) continue;
+      ++fightFrames[k];
+      ++outcome.fightFrames;
+      if (OnField(*bosses[k])) ++outcome.bossShownFrames;
+    }
     float2 stick(0.0f);
     if (bot != Bot::Still && run->playerHealth) {
       const float3 at = run->playerHealth->transform.localPosition;
@@ -228,6 +319,7 @@ Outcome Play(Bot bot, std::uint64_t seed, std::string_view scene, int stopAt, co
     devices.SetGamepadStick(input::InputTimeline::SCRIPTED_GAMEPAD, input::GamepadStick::Left, stick);
   });
   gameHost.Run();
+  outcome.playSeconds /= 60.0f;
   return outcome;
 }
 
@@ -236,12 +328,36 @@ struct Job {
   std::uint64_t seed;
   std::string scene;
   std::filesystem::path out;
+  std::filesystem::path prefs;
+  bool nextChapter = false;  // plays on the settings a won run left, after shopping
 };
 
-pid_t Start(const std::string& self, const Job& job, const std::filesystem::path& folder) {
+pid_t Start(const std::string& self, const Job& job) {
   const std::vector<std::string> args = {self, "--play", job.bot, std::to_string(job.seed),
-                                         job.scene.empty() ? "-" : job.scene, job.out.string(), folder.string()};
+                                         job.scene.empty() ? "-" : job.scene, job.out.string(), job.prefs.string(),
+                                         job.nextChapter ? "shop" : "-"};
   return bench::SpawnQuiet(args);
+}
+
+std::optional<Outcome> Read(const Job& job) {
+  Outcome o;
+  std::ifstream in(job.out);
+  if (!(in >> o)) return std::nullopt;
+  return o;
+}
+
+// The largest share of the deaths that fell in one minute of the clock.
+double WorstMinuteShare(const std::vector<Outcome>& runs) {
+  std::map<int, int> perMinute;
+  int deaths = 0;
+  for (const Outcome& o : runs) {
+    if (!o.died) continue;
+    ++perMinute[o.seconds / 60];
+    ++deaths;
+  }
+  int worst = 0;
+  for (const auto& [minute, count] : perMinute) worst = std::max(worst, count);
+  return deaths == 0 ? 0.0 : static_cast<double>(worst) / deaths;
 }
 
 Bot BotNamed(std::string_view name) {
@@ -257,33 +373,38 @@ int PlayChild(char** argv) {
   // The sturdy scene's player cannot die: its run stops once the shove is measured.
   const Bot bot = BotNamed(argv[2]);
   const int stopAt = !scene.empty() ? SHOVE_SECONDS + 1 : std::numeric_limits<int>::max();
-  const Outcome o = Play(bot, std::stoull(argv[3]), scene, stopAt, prefDir);
-  std::ofstream(argv[5]) << o.won << ' ' << o.lost << ' ' << o.seconds << ' ' << o.levelAt600 << ' ' << o.shove << ' ' << o.crowdShove << ' ' << o.fightSeconds
-                        << ' ' << o.weaponLevels << '\n';
+  const bool shop = argv[7] == std::string_view("shop");
+  std::ofstream(argv[5]) << Play(bot, std::stoull(argv[3]), scene, stopAt, shop, prefDir);
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 7 && argv[1] == std::string_view("--play")) return PlayChild(argv);
-  // scripts/bench hands every benchmark the same flags: only a plain number is taken as JOBS.
-  const bool jobsGiven = argc > 1 && std::string_view(argv[1]).find_first_not_of("0123456789") == std::string_view::npos;
-  const int jobs = jobsGiven ? std::max(1, std::atoi(argv[1]))
-                             : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  if (argc == 8 && argv[1] == std::string_view("--play")) return PlayChild(argv);
+  // scripts/bench hands every benchmark the same flags: only plain numbers are taken.
+  const auto number = [&](int at) {
+    return argc > at && std::string_view(argv[at]).find_first_not_of("0123456789") == std::string_view::npos
+               ? std::optional<int>(std::max(1, std::atoi(argv[at])))
+               : std::nullopt;
+  };
+  const int jobs = number(1).value_or(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+  const int seeds = number(1) ? number(2).value_or(SEEDS) : SEEDS;
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("bench_balance_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
 
   std::vector<Job> queue;
   for (const char* bot : {"still", "first", "priority"}) {
-    for (int seed = 1; seed <= SEEDS; ++seed) {
-      queue.push_back({bot, static_cast<std::uint64_t>(seed), std::string(CHAPTER),
-                       folder / (std::string(bot) + "_" + std::to_string(seed) + ".txt")});
+    for (int seed = 1; seed <= seeds; ++seed) {
+      const std::string name = std::string(bot) + "_" + std::to_string(seed);
+      queue.push_back({bot, static_cast<std::uint64_t>(seed), std::string(CHAPTER), folder / (name + ".txt"),
+                       folder / ("prefs_" + name)});
     }
   }
   for (int seed = 1; seed <= SHOVE_SEEDS; ++seed) {
-    queue.push_back({"still", static_cast<std::uint64_t>(seed), std::string(STURDY),
-                     folder / ("shove_" + std::to_string(seed) + ".txt")});
+    const std::string name = "shove_" + std::to_string(seed);
+    queue.push_back({"still", static_cast<std::uint64_t>(seed), std::string(STURDY), folder / (name + ".txt"),
+                     folder / ("prefs_" + name)});
   }
   // The longest runs first, so the last ones to finish are short.
   std::stable_sort(queue.begin(), queue.end(), [](const Job& a, const Job& b) { return (a.bot != "still") > (b.bot != "still"); });
@@ -293,8 +414,7 @@ int main(int argc, char** argv) {
   bool failed = false;
   while (next < queue.size() || !running.empty()) {
     while (next < queue.size() && static_cast<int>(running.size()) < jobs) {
-      const Job& job = queue[next];
-      const pid_t pid = Start(argv[0], job, folder / ("prefs_" + std::to_string(next)));
+      const pid_t pid = Start(argv[0], queue[next]);
       if (pid < 0) {
         failed = true;
         break;
@@ -305,20 +425,27 @@ int main(int argc, char** argv) {
     const pid_t done = wait(&status);
     if (done < 0) break;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failed = true;
+    const Job finished = queue[running[done]];
     running.erase(done);
+    const std::optional<Outcome> o = Read(finished);
+    if (finished.bot == "priority" && finished.scene.empty() && !finished.nextChapter && o && o->won) {
+      Job following = finished;
+      following.nextChapter = true;
+      following.out = folder / ("chapter2_" + std::to_string(finished.seed) + ".txt");
+      queue.push_back(following);
+    }
   }
 
   std::map<std::string, std::vector<Outcome>> results;
   for (const Job& job : queue) {
-    Outcome o;
-    std::ifstream in(job.out);
-    if (!(in >> o.won >> o.lost >> o.seconds >> o.levelAt600 >> o.shove >> o.crowdShove >> o.fightSeconds >> o.weaponLevels)) {
+    const std::optional<Outcome> o = Read(job);
+    if (!o) {
       std::fprintf(stderr, "bench_balance: the %s run of seed %llu left no result\n", job.bot.c_str(),
                    static_cast<unsigned long long>(job.seed));
       failed = true;
       continue;
     }
-    results[job.scene.empty() ? job.bot : "shove"].push_back(o);
+    results[job.nextChapter ? "chapter2" : (job.scene.empty() ? job.bot : "shove")].push_back(*o);
   }
   std::filesystem::remove_all(folder);
   if (failed) return 1;
@@ -334,16 +461,37 @@ int main(int argc, char** argv) {
     for (double w : wins) total += w;
     return wins.empty() ? 0.0 : total / static_cast<double>(wins.size());
   };
-  // Each run: won, lost or cut off, at which second (and how long the last fight took), the
-  // level at 600 s and the weapons' levels at the end.
+  // Each run: won, lost (D: died) or cut off, at which second (and how long the last fight
+  // took), the level at 600 s, the weapons' levels at the end and the fights' play seconds.
   for (const auto& [name, outcomes] : results) {
     std::printf("%-8s", name.c_str());
     for (const Outcome& o : outcomes) {
-      std::printf(" %s%d", o.won ? "W" : (o.lost ? "L" : "-"), o.seconds);
+      std::printf(" %s%d", o.won ? "W" : (o.died ? "D" : (o.lost ? "L" : "-")), o.seconds);
       if (o.fightSeconds > 0) std::printf("+%d", o.fightSeconds);
       std::printf("/%d/%d", o.levelAt600, o.weaponLevels);
+      for (float fight : o.fights) {
+        if (fight >= 0.0f) std::printf(":%.0f", static_cast<double>(fight));
+      }
     }
     std::printf("\n");
+  }
+  std::vector<double> fights;
+  double fightFrames = 0.0;
+  double bossShownFrames = 0.0;
+  for (const Outcome& o : results["priority"]) {
+    for (float fight : o.fights) {
+      if (fight >= 0.0f) fights.push_back(fight);
+    }
+    fightFrames += o.fightFrames;
+    bossShownFrames += o.bossShownFrames;
+  }
+  std::vector<double> winTimes;
+  for (const Outcome& o : results["priority"]) {
+    if (o.won) winTimes.push_back(o.playSeconds);
+  }
+  std::vector<Outcome> firstChapter;
+  for (const char* bot : {"still", "first", "priority"}) {
+    firstChapter.insert(firstChapter.end(), results[bot].begin(), results[bot].end());
   }
   bench::PrintFigure("balance_still_survival_median_s",
                      bench::Median(values("still", [](const Outcome& o) { return static_cast<double>(o.seconds); })), "s", 0);
@@ -357,5 +505,10 @@ int main(int argc, char** argv) {
   bench::PrintFigure("balance_priority_level_at_600s",
                      bench::Median(values("priority", [](const Outcome& o) { return static_cast<double>(o.levelAt600); })),
                      "level", 1);
+  bench::PrintFigure("balance_priority_boss_fight_median_s", bench::Median(fights), "s", 0);
+  bench::PrintFigure("balance_boss_on_screen_share", fightFrames > 0.0 ? bossShownFrames / fightFrames : 0.0, "ratio");
+  bench::PrintFigure("balance_priority_win_time_median_s", bench::Median(winTimes), "s", 0);
+  bench::PrintFigure("balance_worst_minute_death_share", WorstMinuteShare(firstChapter), "ratio");
+  bench::PrintFigure("balance_chapter2_priority_win_rate", winRate("chapter2"), "ratio");
   return 0;
 }

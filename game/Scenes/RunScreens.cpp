@@ -346,7 +346,7 @@ void BuildRunScreens(std::vector<std::string> chapterScenes, std::shared_ptr<con
   manager.subSceneToLoad = std::move(chapterScenes);
   AddTopBar(hud, manager);
   std::vector<scene::Ref<ui::Image>> activeSlots = AddSkillSlots(hud, "WeaponSlot", -166.0f);
-  std::vector<scene::Ref<ui::Image>> passiveSlots = AddSkillSlots(hud, "BoostSlot", -210.0f);
+  std::vector<scene::Ref<ui::Image>> passiveSlots = AddSkillSlots(hud, "BoostSlot", 20.0f - RUN_HUD_BAND_HEIGHT);
   AddBossWarning(hud, manager);
   AddHealthBar(manager);
   AddStick();

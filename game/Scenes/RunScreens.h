@@ -9,6 +9,10 @@
 
 #include "Gameplay/Datas/SkillDatas.h"
 
+// How far down a 540x960 screen the HUD's top band reaches, in logical pixels: the field shows
+// below it.
+inline constexpr float RUN_HUD_BAND_HEIGHT = 230.0f;
+
 // Once per program: the templates the screens instantiate.
 void RegisterRunScreenTemplates();
 void BuildRunScreens(std::vector<std::string> chapterScenes, std::shared_ptr<const SkillDatas> skills);
