@@ -52,7 +52,49 @@ TEST_F(RemoteConfigTest, DeliveredValuesAreReadByTypeAndUnreadableOnesAsTheDefau
   EXPECT_FALSE(logs.Contains("GetJsonConfig")) << "an empty value is no error";
   EXPECT_FALSE(RemoteConfig::GetJsonConfig("badjson", pair));
   EXPECT_EQ(pair.a, 0);
-  EXPECT_TRUE(logs.Contains(", key badjson, exception: "));
+  EXPECT_TRUE(logs.Contains("GetJsonConfig servicestest::(anonymous namespace)::Pair , key badjson, exception: "))
+      << "the type by its plain name";
+}
+
+TEST_F(RemoteConfigTest, TheSecondSourceHoldsNothingSoItsGettersAnswerTheirDefaults) {
+  DeliverRemote(R"({"word": "1", "json": "{\"a\": 4}"})");
+  EXPECT_TRUE(RemoteConfig::playfabConfig().empty());
+  EXPECT_EQ(RemoteConfig::PlayfabStringConfig("word", "x"), "x") << "the first source's keys are not its own";
+  EXPECT_EQ(RemoteConfig::PlayfabIntConfig("word", 7), 7);
+  EXPECT_EQ(RemoteConfig::PlayfabFloatConfig("word", 2.5f), 2.5f);
+  EXPECT_TRUE(RemoteConfig::PlayfabBoolConfig("word", true));
+  EXPECT_FALSE(RemoteConfig::PlayfabBoolConfig("word", false));
+  Pair pair{9};
+  EXPECT_FALSE(RemoteConfig::PlayfabJsonConfig("json", pair));
+  EXPECT_EQ(pair.a, 0);
+  pair.a = 9;
+  EXPECT_FALSE(RemoteConfig::GetPelmorJsonConfig("json", pair));
+  EXPECT_EQ(pair.a, 0);
+  EXPECT_FALSE(logs.Contains("GetJsonConfig")) << "nothing to read is no error";
+}
+
+TEST_F(RemoteConfigTest, TheInitMarksAreSetOnceAndTheTestDefaultsReadOnceActivated) {
+  EXPECT_FALSE(RemoteConfig::isInit());
+  EXPECT_FALSE(RemoteConfig::InitSuccess());
+  RemoteConfig::RemoteConfigFirebaseInit();
+  EXPECT_TRUE(RemoteConfig::isInit());
+  EXPECT_TRUE(RemoteConfig::InitSuccess());
+  EXPECT_TRUE(logs.Contains("RemoteConfig configured and ready!"));
+  logs.Clear();
+  RemoteConfig::RemoteConfigFirebaseInit();
+  EXPECT_FALSE(logs.Contains("RemoteConfig configured and ready!")) << "only the first call";
+
+  const std::string file = TempFile("remote.json");
+  std::ofstream(file) << "{}";
+  UseRemoteSource(file);
+  RemoteConfig::InitRemoteConfigDefaultData();
+  WaitForMainThreadWork([this] { return !remoteConfig->GetValue("config_test_bool").stringValue.empty(); });
+  EXPECT_EQ(RemoteConfig::GetStringConfig("config_test_string", "x"), "x") << "defaults are read once activated";
+  FetchRemote();
+  EXPECT_EQ(RemoteConfig::GetStringConfig("config_test_string", "x"), "default local string");
+  EXPECT_EQ(RemoteConfig::GetIntConfig("config_test_int", 0), 1);
+  EXPECT_EQ(RemoteConfig::GetFloatConfig("config_test_float", 0.0f), 1.0f);
+  EXPECT_FALSE(RemoteConfig::GetBoolConfig("config_test_bool", true));
 }
 
 TEST_F(RemoteConfigTest, AServerThatIsDownOrAnswersGarbageLeavesTheDefaults) {

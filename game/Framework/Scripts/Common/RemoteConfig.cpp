@@ -31,6 +31,8 @@ std::string TimeText(std::chrono::system_clock::time_point time) {
 
 }  // namespace
 
+RemoteConfig::State RemoteConfig::_state;
+
 std::shared_ptr<services::IRemoteConfig> RemoteConfig::Sdk() { return services::Outside().remoteConfig; }
 
 void RemoteConfig::DebugLog(const std::string& s) { core::Log::Info("{}", s); }
@@ -102,10 +104,10 @@ void RemoteConfig::FetchAndActivateAsync(TaskOutcome fetchTask, const services::
 
 void RemoteConfig::ReloadFirebaseKeys() {
   const std::vector<std::string> keys = Sdk()->Keys();
-  firebaseRemoteKeys = std::make_shared<const std::set<std::string>>(keys.begin(), keys.end());
+  _state.firebaseRemoteKeys = std::make_shared<const std::set<std::string>>(keys.begin(), keys.end());
 }
 
-bool RemoteConfig::Delivered(const std::string& key) { return firebaseRemoteKeys->contains(key); }
+bool RemoteConfig::Delivered(const std::string& key) { return _state.firebaseRemoteKeys->contains(key); }
 
 std::string RemoteConfig::GetStringConfig(const std::string& key, const std::string& defaultValue) {
   return Delivered(key) ? Sdk()->GetValue(key).stringValue : defaultValue;
@@ -125,4 +127,44 @@ int RemoteConfig::GetIntConfig(const std::string& key, int defaultValue) {
   return Delivered(key) && ParseNumber(Sdk()->GetValue(key).stringValue, value) ? value : defaultValue;
 }
 
-void RemoteConfig::Reset() { firebaseRemoteKeys = std::make_shared<const std::set<std::string>>(); }
+const std::map<std::string, std::string>& RemoteConfig::playfabConfig() {
+  static const std::map<std::string, std::string> none;
+  return none;
+}
+
+std::string RemoteConfig::PlayfabStringConfig(const std::string& key, const std::string& defaultValue) {
+  const auto found = playfabConfig().find(key);
+  return found == playfabConfig().end() ? defaultValue : found->second;
+}
+
+int RemoteConfig::PlayfabIntConfig(const std::string& key, int defaultVal) {
+  int value = 0;
+  return ParseNumber(PlayfabStringConfig(key, ""), value) ? value : defaultVal;
+}
+
+float RemoteConfig::PlayfabFloatConfig(const std::string& key, float defaultVal) {
+  float value = 0.0f;
+  return ParseNumber(PlayfabStringConfig(key, ""), value) ? value : defaultVal;
+}
+
+bool RemoteConfig::PlayfabBoolConfig(const std::string& key, bool defaultVal) {
+  int value = 0;
+  return ParseNumber(PlayfabStringConfig(key, ""), value) ? value == 1 : defaultVal;
+}
+
+void RemoteConfig::RemoteConfigFirebaseInit() {
+  if (_state.isInit) return;
+  _state.isInit = true;
+  _state.InitSuccess = true;
+  DebugLog("RemoteConfig configured and ready!");
+}
+
+void RemoteConfig::InitRemoteConfigDefaultData() {
+  Sdk()->SetDefaultsAsync({{"config_test_string", "default local string"},
+                           {"config_test_int", "1"},
+                           {"config_test_float", "1.0"},
+                           {"config_test_bool", "false"}},
+                          [](TaskOutcome) {});
+}
+
+void RemoteConfig::Reset() { _state = State{}; }

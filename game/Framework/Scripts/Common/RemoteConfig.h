@@ -6,13 +6,14 @@
 // replaces it whole.
 #include <chrono>
 #include <future>
-#include <typeinfo>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 
 #include "engine/core/DataReader.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/services/RemoteConfigService.h"
 
 class RemoteConfig {
@@ -33,8 +34,29 @@ class RemoteConfig {
   template <class T>
   static bool GetJsonConfig(const std::string& key, T& result);
 
+  // A second source of values by key, kept for the framework's other services. None fills it
+  // here, so each of its getters answers its default.
+  static const std::map<std::string, std::string>& playfabConfig();
+  static std::string PlayfabStringConfig(const std::string& key, const std::string& defaultValue);
+  static int PlayfabIntConfig(const std::string& key, int defaultVal);
+  static float PlayfabFloatConfig(const std::string& key, float defaultVal);
+  // True for the integer 1, false for any other integer.
+  static bool PlayfabBoolConfig(const std::string& key, bool defaultVal);
+  template <class T>
+  static bool PlayfabJsonConfig(const std::string& key, T& result);
+  template <class T>
+  static bool GetPelmorJsonConfig(const std::string& key, T& result);
+
+  // The first call marks the service configured; nothing calls it, and nothing reads the marks.
+  static void RemoteConfigFirebaseInit();
+  static bool isInit() { return _state.isInit; }
+  static bool InitSuccess() { return _state.InitSuccess; }
+  // Local defaults of the test keys ("config_test_string", "config_test_int", "config_test_float",
+  // "config_test_bool"); nothing calls it.
+  static void InitRemoteConfigDefaultData();
+
   static void DebugLog(const std::string& s);
-  // Forgets the delivered keys (a new run, a test).
+  // Forgets the delivered keys and the marks (a new run, a test).
   static void Reset();
 
  private:
@@ -43,23 +65,43 @@ class RemoteConfig {
   static void ReloadFirebaseKeys();
   static bool Delivered(const std::string& key);
   static std::shared_ptr<services::IRemoteConfig> Sdk();
+  // `text` read as JSON into `result`; false, with a default T, when it is empty or unreadable.
+  template <class T>
+  static bool ReadJson(const std::string& key, const std::string& text, T& result);
 
-  static inline std::shared_ptr<const std::set<std::string>> firebaseRemoteKeys =
-      std::make_shared<const std::set<std::string>>();
+  struct State {
+    bool isInit = false;
+    bool InitSuccess = false;
+    std::shared_ptr<const std::set<std::string>> firebaseRemoteKeys = std::make_shared<const std::set<std::string>>();
+  };
+  static State _state;
 };
 
 template <class T>
-bool RemoteConfig::GetJsonConfig(const std::string& key, T& result) {
+bool RemoteConfig::ReadJson(const std::string& key, const std::string& text, T& result) {
   result = T{};
-  if (!Delivered(key)) return false;
-  const std::string text = Sdk()->GetValue(key).stringValue;
   if (text.empty()) return false;
   try {
     result = T::FromJson(core::DataReader::FromText(text, "remote value " + key));
     return true;
   } catch (const std::exception& e) {
-    core::Log::Error("GetJsonConfig {} , key {}, exception: {}", typeid(T).name(), key, e.what());
+    core::Log::Error("GetJsonConfig {} , key {}, exception: {}", core::TypeName<T>(), key, e.what());
     result = T{};
     return false;
   }
+}
+
+template <class T>
+bool RemoteConfig::GetJsonConfig(const std::string& key, T& result) {
+  return ReadJson(key, Delivered(key) ? Sdk()->GetValue(key).stringValue : std::string(), result);
+}
+
+template <class T>
+bool RemoteConfig::PlayfabJsonConfig(const std::string& key, T& result) {
+  return ReadJson(key, PlayfabStringConfig(key, ""), result);
+}
+
+template <class T>
+bool RemoteConfig::GetPelmorJsonConfig(const std::string& key, T& result) {
+  return PlayfabJsonConfig(key, result);
 }

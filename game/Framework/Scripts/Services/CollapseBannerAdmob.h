@@ -3,6 +3,7 @@
 // view until it is first asked to show.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Framework/Scripts/Common/DesignPattern/Singleton.h"
@@ -10,6 +11,12 @@
 
 class CollapseBannerAdmob final : public Singleton<CollapseBannerAdmob> {
  public:
+  // The banner's unit settings, set where the object is made; the banner asks with an empty unit
+  // id, so none of them is read.
+  std::string test_KeyBanner;
+  bool isEnableTestBanner = false;
+  std::string ID_BANNER;
+
   CollapseBannerAdmob();
   ~CollapseBannerAdmob() override;
 
