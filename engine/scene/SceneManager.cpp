@@ -75,7 +75,7 @@ void SceneManager::Register(int buildIndex, std::string name, SceneBuilder build
 
 int SceneManager::SceneCountInBuildSettings() { return static_cast<int>(TheRuntime().scenes.size()); }
 
-int SceneManager::IndexOf(std::string_view name) {
+int SceneManager::BuildIndexOf(std::string_view name) {
   for (const auto& e : TheRuntime().scenes) {
     if (e.name == name) return e.buildIndex;
   }
@@ -95,7 +95,7 @@ void SceneManager::LoadScene(int buildIndex) {
 }
 
 void SceneManager::LoadScene(std::string_view name) {
-  const int index = IndexOf(name);
+  const int index = BuildIndexOf(name);
   if (index == NO_BUILD_INDEX) {
     core::Log::Error("No scene named '{}' to load", name);
     return;
@@ -114,7 +114,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
-  const int index = IndexOf(name);
+  const int index = BuildIndexOf(name);
   if (index == NO_BUILD_INDEX) {
     core::Log::Error("No scene named '{}' to load", name);
     return nullptr;

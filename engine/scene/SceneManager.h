@@ -34,6 +34,8 @@ class SceneManager {
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
 
   static Scene& GetActiveScene();
+  // The build index registered under `name`; -1 for none.
+  static int BuildIndexOf(std::string_view name);
   // Where objects kept across loads live.
   static Scene& PersistentScene();
   static core::Action<const std::string&>& SceneLoaded();
@@ -49,7 +51,6 @@ class SceneManager {
 
  private:
   static void Enqueue(int buildIndex, std::shared_ptr<AsyncOperation> operation);
-  static int IndexOf(std::string_view name);
 };
 
 }  // namespace scene

@@ -13,6 +13,10 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
+namespace render {
+struct Camera;
+}
+
 namespace ui {
 
 class RectTransform;
@@ -27,6 +31,10 @@ class Canvas final : public scene::Component {
   // How far in front of the camera a camera canvas stands; the camera is orthographic, so it
   // changes nothing on screen, but boxes set it and it is kept.
   float planeDistance = 100.0f;
+  // The camera a ScreenSpaceCamera canvas is drawn through, for code that converts points with
+  // it; set by whoever builds the canvas. The layout places such a canvas in screen pixels, as
+  // an overlay, so it needs none itself.
+  const render::Camera* worldCamera = nullptr;
 
   ~Canvas() override;
   void OnEnable() override;

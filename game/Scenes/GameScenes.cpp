@@ -69,6 +69,7 @@ void RegisterGameScenes(const std::string& chapterScene, GameServices services) 
     AddMusic(services, "music_game");
     scene::GameObject::Create("SoundManager").AddComponent<SoundManager>(services.audio);
     scene::GameObject::Create("DamageTextManager").AddComponent<DamageTextManager>(services.renderer);
-    BuildRunScreens(chapterScene.empty() ? CHAPTER_SCENES : std::vector<std::string>{chapterScene}, skills);
+    BuildRunScreens(chapterScene.empty() ? CHAPTER_SCENES : std::vector<std::string>{chapterScene}, skills,
+                    services.renderer ? &services.renderer->MainCamera() : nullptr);
   });
 }

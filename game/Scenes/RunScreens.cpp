@@ -313,9 +313,11 @@ render::SceneSprite& SignSprite(scene::GameObject& object, std::string_view name
 
 // The on-screen stick, under the HUD: it rests low in the middle and jumps under the finger
 // (or the held mouse) anywhere on the screen.
-void AddStick() {
+void AddStick(const render::Camera* camera) {
   constexpr float SIZE = 180.0f;
-  scene::GameObject& canvas = Canvas("StickCanvas", -1).GetGameObject();
+  ui::Canvas& stickCanvas = Canvas("StickCanvas", -1);
+  stickCanvas.worldCamera = camera;
+  scene::GameObject& canvas = stickCanvas.GetGameObject();
   ui::RectTransform& area = Fill(canvas, "StickArea");
   ui::RectTransform& rest = Rect(area.GetGameObject(), "StickRest", CENTRE, {0.0f, -300.0f}, {SIZE, SIZE});
   ui::RectTransform& base = Rect(area.GetGameObject(), "StickBase", CENTRE, {0.0f, -300.0f}, {SIZE, SIZE});
@@ -340,7 +342,8 @@ void RegisterRunScreenTemplates() {
   });
 }
 
-void BuildRunScreens(std::vector<std::string> chapterScenes, std::shared_ptr<const SkillDatas> skills) {
+void BuildRunScreens(std::vector<std::string> chapterScenes, std::shared_ptr<const SkillDatas> skills,
+                     const render::Camera* camera) {
   scene::GameObject& hud = Canvas("HudCanvas", 0).GetGameObject();
   UiManager& manager = hud.AddComponent<UiManager>();
   manager.subSceneToLoad = std::move(chapterScenes);
@@ -349,7 +352,7 @@ void BuildRunScreens(std::vector<std::string> chapterScenes, std::shared_ptr<con
   std::vector<scene::Ref<ui::Image>> passiveSlots = AddSkillSlots(hud, "BoostSlot", 20.0f - RUN_HUD_BAND_HEIGHT);
   AddBossWarning(hud, manager);
   AddHealthBar(manager);
-  AddStick();
+  AddStick(camera);
   AddSkillChoice(manager, std::move(skills), std::move(activeSlots), std::move(passiveSlots));
   AddPausePanel(manager);
   AddRevivePanel(manager);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Gameplay/Datas/SkillDatas.h"
+#include "engine/render/Camera.h"
 
 // How far down a 540x960 screen the HUD's top band reaches, in logical pixels: the field shows
 // below it.
@@ -15,4 +16,6 @@ inline constexpr float RUN_HUD_BAND_HEIGHT = 230.0f;
 
 // Once per program: the templates the screens instantiate.
 void RegisterRunScreenTemplates();
-void BuildRunScreens(std::vector<std::string> chapterScenes, std::shared_ptr<const SkillDatas> skills);
+// `camera`: the one the screens' camera canvases are drawn through (none without a renderer).
+void BuildRunScreens(std::vector<std::string> chapterScenes, std::shared_ptr<const SkillDatas> skills,
+                     const render::Camera* camera = nullptr);

@@ -146,6 +146,24 @@ TEST_F(EffectsTest, LiftingAnyFingerPutsTheStickBaseBack) {
   EXPECT_FALSE(touch.IsTracking());
 }
 
+TEST_F(EffectsTest, TheStickTakesItsCanvasCameraOnlyWhenTheCanvasIsDrawnThroughOne) {
+  const render::Camera camera;
+  for (const ui::RenderMode mode : {ui::RenderMode::ScreenSpaceCamera, ui::RenderMode::ScreenSpaceOverlay}) {
+    scene::GameObject& canvas = scene::GameObject::Create("Canvas");
+    canvas.AddComponent<ui::RectTransform>();
+    ui::Canvas& drawn = canvas.AddComponent<ui::Canvas>();
+    drawn.renderMode = mode;
+    drawn.worldCamera = &camera;
+    scene::GameObject& area = canvas.CreateChild("Area");
+    area.AddComponent<ui::RectTransform>();
+    FloatingJoystick& stick = area.AddComponent<FloatingJoystick>();
+    Frames(1);
+    EXPECT_EQ(stick.canvas.Get(), &drawn);
+    EXPECT_EQ(stick.cam, mode == ui::RenderMode::ScreenSpaceCamera ? &camera : nullptr);
+    scene::Destroy(canvas);
+  }
+}
+
 // The stick on a full 540x960 canvas, its base at rest 300 units below the centre.
 TEST_F(EffectsTest, TheFingerThatWentDownFirstSteersTheMovementUntilItLifts) {
   input::InputDevices devices;

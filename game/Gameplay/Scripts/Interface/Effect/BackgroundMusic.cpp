@@ -5,8 +5,8 @@
 #include "engine/scene/SceneObjects.h"
 
 void BackgroundMusic::Awake() {
-  _sceneLoaded = scene::SceneManager::SceneLoaded().Subscribe([this](const std::string&) {
-    if (scene::SceneManager::GetActiveScene().BuildIndex() != onSceneNo) scene::Destroy(GetGameObject());
+  _sceneLoaded = scene::SceneManager::SceneLoaded().Subscribe([this](const std::string& loaded) {
+    if (scene::SceneManager::BuildIndexOf(loaded) != onSceneNo) scene::Destroy(GetGameObject());
   });
   _listening = true;
 }

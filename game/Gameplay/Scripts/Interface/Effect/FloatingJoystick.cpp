@@ -17,8 +17,9 @@ void FloatingJoystick::Start() {
   baseRect = GetComponent<ui::RectTransform>();
   canvas = CanvasAbove(GetGameObject());
   if (background && currentPos) background->anchoredPosition = currentPos->anchoredPosition;
-  // Our canvases are laid out in screen pixels whatever their mode: no camera conversion.
-  cam = nullptr;
+  // Screen points reach the stick area in screen pixels whatever the mode (camera canvases are
+  // laid out like overlays), so the camera is kept, not needed, for the conversion.
+  cam = canvas && canvas->renderMode == ui::RenderMode::ScreenSpaceCamera ? canvas->worldCamera : nullptr;
 }
 
 void FloatingJoystick::OnEnable() {
