@@ -1,6 +1,6 @@
 #pragma once
 // Sound recipes: one JSON file per clip in data/Audio, the clip named after the file
-// ("hit.json" makes "hit"). Every field but "voices" and each voice's "wave" may be left out;
+// ("kunai.json" makes "kunai"). Every field but "voices" and each voice's "wave" may be left out;
 // unknown fields are errors, so a misspelt field never goes silently unused. A clip lasts at most
 // MAX_CLIP_SECONDS and sums at most MAX_VOICES voices, so a few bytes cannot ask for hours of sound.
 //

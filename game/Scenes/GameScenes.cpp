@@ -46,6 +46,11 @@ void AddMusic(const GameServices& services, const char* clip) {
   scene::GameObject::Create("PlayMusic").AddComponent<PlayMusic>().musicClip = services.audio->FindClip(clip);
 }
 
+// The scene's effect sounds, its buttons' click among them.
+void AddSounds(const GameServices& services) {
+  scene::GameObject::Create("SoundManager").AddComponent<SoundManager>(services.audio);
+}
+
 // Four screen pixels to a sprite pixel: 15 world units from the top of the screen to the bottom.
 void SetUpCamera() { ecs::DefaultWorld::Get().Singleton<render::Camera>().orthographicSize = CAMERA_SIZE; }
 
@@ -59,6 +64,7 @@ void RegisterGameScenes(const std::string& chapterScene, GameServices services) 
     SetUpCamera();
     AddBackground(services);
     AddMusic(services, "music_home");
+    AddSounds(services);
     // The web clock, kept for the application once the first home screen brings it.
     scene::GameObject::Create("GlobalTimeScript").AddComponent<GlobalTimeScript>();
     BuildHomeScreen();
@@ -67,7 +73,7 @@ void RegisterGameScenes(const std::string& chapterScene, GameServices services) 
     SetUpCamera();
     AddBackground(services);
     AddMusic(services, "music_game");
-    scene::GameObject::Create("SoundManager").AddComponent<SoundManager>(services.audio);
+    AddSounds(services);
     scene::GameObject::Create("DamageTextManager").AddComponent<DamageTextManager>(services.renderer);
     BuildRunScreens(chapterScene.empty() ? CHAPTER_SCENES : std::vector<std::string>{chapterScene}, skills,
                     services.renderer ? &services.renderer->MainCamera() : nullptr);

@@ -1,5 +1,6 @@
 #include "Scenes/UiBuild.h"
 
+#include "Gameplay/Scripts/Interface/Manager/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/CanvasScaler.h"
@@ -99,6 +100,10 @@ ui::Button& Button(scene::GameObject& parent, const std::string& name, float2 an
   ui::RectTransform& rect = Rect(parent, name, anchor, position, size);
   Sliced(rect, frame, BUTTON_BORDER, BUTTON_PIXEL);
   ui::Button& button = rect.GetGameObject().AddComponent<ui::Button>();
+  // Every screen button clicks, through the scene's sound manager while there is one.
+  button.onClick.Subscribe([] {
+    if (SoundManager::instance) SoundManager::instance->PlayButtonSound();
+  });
   if (onClick) button.onClick.Subscribe(std::move(onClick));
   if (!caption.empty()) Label(Fill(rect.GetGameObject(), name + "Caption"), caption, CAPTION_SIZE);
   return button;

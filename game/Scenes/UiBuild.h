@@ -41,8 +41,8 @@ ui::Text& Label(ui::RectTransform& rect, std::string text, float size, float4 co
 // The sprites behind a text's "<sprite=N>" marks.
 void InlineSprites(ui::Text& text, const std::vector<std::string_view>& sprites);
 
-// A framed button with a caption, calling `onClick` (if any); its object carries the name scripts
-// press.
+// A framed button with a caption that clicks (the scene's button sound) and calls `onClick` (if
+// any); its object carries the name scripts press.
 ui::Button& Button(scene::GameObject& parent, const std::string& name, float2 anchor, float2 position, float2 size,
                    std::string_view frame, const std::string& caption, std::function<void()> onClick);
 // A full-screen group that takes every press below it: panels and the loading overlay.

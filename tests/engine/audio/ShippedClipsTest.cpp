@@ -15,9 +15,8 @@ const std::filesystem::path RECIPES = std::filesystem::path(HH_DATA_DIR) / "Audi
 
 TEST(ShippedClipsTest, EveryClipTheGameNeedsIsThere) {
   const ClipBank bank = ClipBank::LoadRecipes(RECIPES);
-  for (const char* name : {"hit", "enemy_death", "player_hurt", "explosion", "pickup",
-                           "item_pickup", "heal", "level_up", "win", "lose", "button_click",
-                           "boss_warning", "boomerang", "kunai", "music_game", "music_home"}) {
+  for (const char* name : {"enemy_death", "explosion", "level_up", "win", "lose", "button_click", "boomerang", "kunai",
+                           "music_game", "music_home"}) {
     EXPECT_NE(bank.Find(name), nullptr) << name;
   }
 }

@@ -11,6 +11,7 @@
 #include "GameSetup.h"
 #include "Gameplay/Scripts/Interface/Effect/FloatingJoystick.h"
 #include "Gameplay/Scripts/Interface/Home/StartManager.h"
+#include "Gameplay/Scripts/Interface/Manager/SoundManager.h"
 #include "Gameplay/Scripts/Interface/Manager/UiManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObjects.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "game/Framework/NullMusic.h"
 #include "game/Services/ServicesFixture.h"
 
@@ -103,6 +105,29 @@ TEST_F(GameScenesTest, EachSceneStartsUnderTheLoadingScreenAndPlaysItsMusicThrou
   Frames(1);
   ExpectOneManagerPlaying("music_home");
   EXPECT_EQ(scene::FindObjectsOfType<GlobalTimeScript>().size(), 1u) << "the first clock is kept, the new copy goes";
+}
+
+// The buttons of both screens click: the upgrade at home (with no coins it asks about a video),
+// the run's pause.
+TEST_F(GameScenesTest, TheHomeAndRunScreensButtonsPlayTheButtonSound) {
+  auto pressed = [](const char* name) {
+    std::vector<std::string> clicks;
+    ASSERT_NE(SoundManager::instance.Get(), nullptr);
+    auto& played = SoundManager::instance->played;
+    const auto token = played.Subscribe([&](const audio::AudioClip& clip, float) { clicks.push_back(clip.Name()); });
+    scene::GameObject* object = scene::GameObject::Find(name);
+    if (object != nullptr) object->GetComponent<ui::Button>()->onClick.Invoke();
+    played.Unsubscribe(token);
+    ASSERT_NE(object, nullptr) << name;
+    EXPECT_EQ(clicks, std::vector<std::string>{"button_click"}) << name;
+  };
+  Frames(1);
+  Seconds(1.0f);
+  pressed("UpgradeHp");
+  StartManager::Instance->PlayButton();
+  ASSERT_GT(FramesTo("Gameplay"), 0);
+  Seconds(1.0f);
+  pressed("Pause");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Every effect sound of the gameplay scene, through one source on the Sound group, and the
-// stored effect volume ("SFX") and vibration strength ("VIB"). Reached through `instance`; with
+// Every effect sound of a scene (the run's, and the home screen's button click), through one
+// source on the Sound group, and the stored effect volume ("SFX") and vibration strength ("VIB"). Reached through `instance`; with
 // no sound system handed in (or no manager at all) the game stays silent rather than failing.
 //
 // The effect-volume and vibration sliders wait for the UI toolkit; ChangeEffectVolume and
