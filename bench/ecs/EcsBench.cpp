@@ -1,7 +1,8 @@
 // Speed of the entity world's hot paths: iteration, command-buffer churn, template copies.
 // Iteration is set against a plain two-set view written here (sparse sets of the same entities
 // and values, the smaller set walked, the other's sparse array checked): the bar for the world's
-// own query, measured in the same run.
+// own query, measured in the same run. The world holds templates of the walked types as every
+// game world does (loaded first, so they hold the low indices), which the query must pass over.
 #include <benchmark/benchmark.h>
 
 #include "support/Figures.h"
@@ -30,11 +31,18 @@ struct Velocity {
 };
 
 constexpr int ITERATE_COUNT = 100000;
+constexpr int TEMPLATES_IN_WORLD = 200;
 constexpr int CHURN_COUNT = 10000;
 constexpr int TEMPLATE_COUNT = 1000;
 
 void Iterate(benchmark::State& state) {
   ecs::World world("bench");
+  for (int i = 0; i < TEMPLATES_IN_WORLD; ++i) {
+    const ecs::Entity e = world.CreateEntity();
+    bench::Must(world.AddComponent<ecs::Prefab>(e));
+    bench::Must(world.AddComponent(e, Position{}));
+    bench::Must(world.AddComponent(e, Velocity{}));
+  }
   for (int i = 0; i < ITERATE_COUNT; ++i) {
     const ecs::Entity e = world.CreateEntity();
     bench::Must(world.AddComponent(e, Position{}));

@@ -1,9 +1,11 @@
-// The whole ten-minute run, headless, with the sturdy test scene (a standing player nothing can
-// kill, the chapter's waves and bosses coming at it): the game program itself, started as a
-// player's machine would, timed from start to exit. A script presses Play on the home screen and
-// takes the first offer at every level-up, as a player would; without it the run never leaves
-// the home screen. One thread and all cores take turns, so a
-// load that comes and goes on a shared machine falls on both alike; each figure is the median.
+// The whole ten-minute run, headless: the game program itself, started as a player's machine
+// would, timed from start to exit. Two test scenes, each a standing player nothing can kill:
+// the sturdy one meets the chapter's waves and bosses (a light run, never much above a hundred
+// enemies), the cap one meets bursts big enough to hold the enemy cap from the first minute to
+// the last. A script presses Play on the home screen and takes the first offer at every
+// level-up, as a player would; without it the run never leaves the home screen. The sturdy run
+// takes turns at one thread and all cores, so a load that comes and goes on a shared machine
+// falls on both alike; the cap run plays at all cores; each figure is the median.
 //
 //   bench_run [GAME_PROGRAM]   (default: the game built beside it; another build to compare)
 #include <sys/wait.h>
@@ -39,10 +41,10 @@ void WritePlayerScript(const std::filesystem::path& file) {
 }
 
 // Seconds the run took, or a negative number when the game failed.
-double TimeRun(const std::string& program, int threads, const std::filesystem::path& prefDir,
+double TimeRun(const std::string& program, const std::string& scene, int threads, const std::filesystem::path& prefDir,
                const std::filesystem::path& script) {
   const std::vector<std::string> args = {program, "--headless", "--seed", "7", "--frames",
-                                         std::to_string(RUN_FRAMES), "--scene", "Scenes/Tests/Sturdy",
+                                         std::to_string(RUN_FRAMES), "--scene", scene,
                                          "--threads", std::to_string(threads), "--pref-dir", prefDir.string(),
                                          "--script", script.string()};
   const auto start = std::chrono::steady_clock::now();
@@ -64,24 +66,32 @@ int main(int argc, char** argv) {
   const std::filesystem::path prefDir = std::filesystem::temp_directory_path() / ("bench_run_prefs_" + own);
   const std::filesystem::path script = std::filesystem::temp_directory_path() / ("bench_run_" + own + ".input");
   WritePlayerScript(script);
-  std::vector<double> one;
-  std::vector<double> all;
+  struct Timed {
+    const char* scene;
+    int threads;
+    std::vector<double> seconds;
+  };
+  Timed one{"Scenes/Tests/Sturdy", 1, {}};
+  Timed all{"Scenes/Tests/Sturdy", allCores, {}};
+  Timed cap{"Scenes/Tests/Cap", allCores, {}};
   for (int i = 0; i < REPETITIONS; ++i) {
-    for (const auto& [threads, times] : {std::pair{1, &one}, std::pair{allCores, &all}}) {
+    for (Timed* timed : {&one, &all, &cap}) {
       std::filesystem::remove_all(prefDir);
-      const double seconds = TimeRun(program, threads, prefDir, script);
+      const double seconds = TimeRun(program, timed->scene, timed->threads, prefDir, script);
       if (seconds < 0.0) {
-        std::fprintf(stderr, "bench_run: the game failed at --threads %d\n", threads);
+        std::fprintf(stderr, "bench_run: the game failed with %s at --threads %d\n", timed->scene, timed->threads);
         return 1;
       }
-      std::printf("run %d, %2d threads: %.2f s\n", i + 1, threads, seconds);
-      times->push_back(seconds);
+      std::printf("run %d, %s, %2d threads: %.2f s\n", i + 1, timed->scene, timed->threads, seconds);
+      timed->seconds.push_back(seconds);
     }
   }
   std::filesystem::remove_all(prefDir);
   std::filesystem::remove(script);
-  bench::PrintFigure("run_headless_x_real_time_1_thread", RUN_SECONDS / bench::Median(one), "x", 1);
-  bench::PrintFigure("run_headless_x_real_time_all_cores", RUN_SECONDS / bench::Median(all), "x", 1);
-  bench::PrintFigure("run_headless_all_cores_over_1_thread_time", bench::Median(all) / bench::Median(one), "x");
+  bench::PrintFigure("run_headless_x_real_time_1_thread", RUN_SECONDS / bench::Median(one.seconds), "x", 1);
+  bench::PrintFigure("run_headless_x_real_time_all_cores", RUN_SECONDS / bench::Median(all.seconds), "x", 1);
+  bench::PrintFigure("run_headless_all_cores_over_1_thread_time", bench::Median(all.seconds) / bench::Median(one.seconds),
+                     "x");
+  bench::PrintFigure("run_headless_cap_x_real_time", RUN_SECONDS / bench::Median(cap.seconds), "x", 1);
   return 0;
 }

@@ -4,6 +4,10 @@
 //
 // The physics step's own share is taken from a system observer on the world, so the systems
 // figure is the frame without it (playbacks and compose included) while contacts stay as played.
+//
+// Beside it, the bar: the same crowd as raw Box2D bodies (RawCrowd.h), and a ten-times crowd at
+// the cap's density (the game's crowd spread set for it), since the as-brought 10k crowd is
+// crushed into the cap's spawn ring.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +22,7 @@
 #include "Gameplay/Scripts/Tags/EnemyTag.h"
 #include "bench/support/CrowdedRun.h"
 #include "bench/support/Figures.h"
+#include "bench/run_frame/RawCrowd.h"
 #include "engine/ecs/JobThreads.h"
 #include "engine/physics/PhysicsStepSystem.h"
 
@@ -54,9 +59,10 @@ std::map<std::string, FrameTimes>& Measured() {
 int AllCores() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
 std::string Key(Arrival arrival, int enemies, int threads, bool allWeapons = false) {
-  return std::string(arrival == Arrival::Crushed ? "crushed " : "") + std::to_string(enemies) + "/" +
-         std::to_string(threads) + (allWeapons ? "/all weapons" : "");
+  const char* arrivalName = arrival == Arrival::Crushed ? "crushed " : arrival == Arrival::EqualDensity ? "equal density " : "";
+  return arrivalName + std::to_string(enemies) + "/" + std::to_string(threads) + (allWeapons ? "/all weapons" : "");
 }
+const std::string RAW_KEY = "raw crowd";
 
 // Arguments: enemies, job threads (0: all cores), every weapon at its top (1) or the knife ring alone.
 void MeasureFrames(benchmark::State& state, Arrival arrival) {
@@ -103,7 +109,27 @@ void MeasureFrames(benchmark::State& state, Arrival arrival) {
 }
 
 void RunFrame(benchmark::State& state) { MeasureFrames(state, Arrival::WalkingIn); }
+void RunFrameEqualDensity(benchmark::State& state) { MeasureFrames(state, Arrival::EqualDensity); }
 void RunFrameCrushed(benchmark::State& state) { MeasureFrames(state, Arrival::Crushed); }
+
+// Argument: enemies. The crowd as RunFrame brings it, then stepped as raw bodies.
+void RawCrowdFrame(benchmark::State& state) {
+  const int enemies = static_cast<int>(state.range(0));
+  CrowdedRun run(enemies, Arrival::WalkingIn);
+  bench::RawCrowd raw(*run.world);
+  run.world.reset();
+  FrameTimes& times = Measured()[RAW_KEY];
+  times = {};
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    raw.Frame();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    times.frame.push_back(seconds);
+  }
+  state.counters["enemies"] = static_cast<double>(raw.EnemyCount());
+  state.counters["contacts_per_body"] = raw.ContactsPerBody();
+}
 
 BENCHMARK(RunFrame)
     ->Args({1000, 0, 0})
@@ -113,6 +139,12 @@ BENCHMARK(RunFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(RunFrame)->Args({10000, 0, 0})->Iterations(MEASURED_FRAMES_10K)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RunFrameEqualDensity)
+    ->Args({10000, 0, 0})
+    ->Iterations(MEASURED_FRAMES_10K)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(RawCrowdFrame)->Arg(1000)->Iterations(MEASURED_FRAMES)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RunFrameCrushed)
     ->Args({1000, 0, 0})
     ->Iterations(MEASURED_FRAMES)
@@ -152,6 +184,8 @@ int main(int argc, char** argv) {
   const auto armed = measured.find(Key(Arrival::WalkingIn, 1000, AllCores(), true));
   const auto crushed = measured.find(Key(Arrival::Crushed, 1000, AllCores()));
   const auto crushedBig = measured.find(Key(Arrival::Crushed, 10000, AllCores()));
+  const auto spreadBig = measured.find(Key(Arrival::EqualDensity, 10000, AllCores()));
+  const auto raw = measured.find(RAW_KEY);
   if (all != measured.end()) {
     bench::PrintFigure("run_frame_ms_median_all_cores", Median(all->second.frame) * 1.0e3, "ms", 3);
     bench::PrintFigure("run_frame_ms_worst_all_cores", Worst(all->second.frame) * 1.0e3, "ms", 3);
@@ -174,6 +208,16 @@ int main(int argc, char** argv) {
     bench::PrintFigure("run_frame_10k_over_1k_ratio", Median(big->second.frame) / Median(all->second.frame), "x");
     bench::PrintFigure("run_frame_systems_10k_over_1k_ratio",
                        Median(WithoutPhysics(big->second)) / Median(WithoutPhysics(all->second)), "x");
+  }
+  if (all != measured.end() && spreadBig != measured.end()) {
+    bench::PrintFigure("run_frame_equal_density_10k_over_1k_ratio", Median(spreadBig->second.frame) / Median(all->second.frame),
+                       "x");
+  }
+  if (raw != measured.end()) {
+    bench::PrintFigure("run_frame_raw_crowd_ms_median", Median(raw->second.frame) * 1.0e3, "ms", 3);
+  }
+  if (all != measured.end() && raw != measured.end()) {
+    bench::PrintFigure("run_frame_world_over_raw_crowd_ratio", Median(all->second.frame) / Median(raw->second.frame), "x");
   }
   if (crushed != measured.end() && crushedBig != measured.end()) {
     bench::PrintFigure("run_frame_crushed_10k_over_1k_ratio",

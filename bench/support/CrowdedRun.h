@@ -5,7 +5,10 @@
 // between frames by TopUp, so the population holds steady.
 //
 // The crowd comes as the game brings it: bursts at the game's spawn distances, walking in, until
-// the count is reached, then time to close in. The crushed start packs the whole crowd in a ring
+// the count is reached, then time to close in. At equal density it comes the same way with the
+// game's crowd spread set for its size: the spawn ring, the distance past which enemies are
+// brought back and the walk-in all grow with the square root of the count over the cap, so a
+// bigger crowd closes in at the cap's density. The crushed start packs the whole crowd in a ring
 // round the player instead (the same density at any count), the worst pile physics meets. The
 // all-weapons world picks every weapon up to its top level through run control's own operations
 // before the crowd comes.
@@ -79,7 +82,12 @@ inline float3 OnRing(int i, int count, float inner, float outer) {
   return float3(std::cos(angle), std::sin(angle), 0.0f) * radius;
 }
 
-enum class Arrival { WalkingIn, Crushed };
+enum class Arrival { WalkingIn, EqualDensity, Crushed };
+
+// The crowd spread that keeps the cap's density for this many enemies.
+inline float SpreadFor(int enemies) {
+  return std::sqrt(static_cast<float>(enemies) / static_cast<float>(GameControlSystem::ENEMY_LIMIT));
+}
 
 class CrowdedRun {
  public:
@@ -112,19 +120,21 @@ class CrowdedRun {
       WarmUp(CROWD_WARM_UP_FRAMES);
       return;
     }
+    const float spread = arrival == Arrival::EqualDensity ? SpreadFor(enemies) : 1.0f;
+    world->GetComponent<GameControlProperties>(_gameControl).crowdSpread = spread;
     // Run control's own waves count towards the crowd; the bursts bring the rest.
     int spawned = static_cast<int>(world->Query<EnemyTag>().Count());
     for (int burst = 0; spawned < enemies; ++burst) {
       const int size = std::min(enemies - spawned, (enemies + BURSTS_TO_FILL - 1) / BURSTS_TO_FILL);
       for (int i = 0; i < size; ++i, ++spawned) {
         const ecs::Entity enemy = world->Instantiate(templates.EnemyTemplate(spawned % 10));
-        Place(enemy, SpawnPoint(PlayerPosition(), GameControlAspect::ENEMY_SPAWN_MIN_DISTANCE,
-                                GameControlAspect::ENEMY_SPAWN_MAX_DISTANCE));
+        Place(enemy, SpawnPoint(PlayerPosition(), GameControlAspect::ENEMY_SPAWN_MIN_DISTANCE * spread,
+                                GameControlAspect::ENEMY_SPAWN_MAX_DISTANCE * spread));
       }
       MakeEnemiesImmortal();
       WarmUp(BURST_PERIOD_FRAMES);
     }
-    WarmUp(WALK_IN_FRAMES);
+    WarmUp(static_cast<int>(std::lround(WALK_IN_FRAMES * spread)));
   }
 
   // Untimed: replaces spent orbs and shots and keeps the player standing.

@@ -85,16 +85,22 @@ TEST(EnemyMovementTest, AKnockbackPushesOnceAwayFromThePlayerThenStopsSteering) 
 }
 
 struct RelocationCase {
+  float crowdSpread;
   float distance;
   float xAfter;
 };
 
 TEST(EnemyMovementTest, AnEnemyFarBehindIsBroughtToTheFarSideOfThePlayer) {
   const float3 playerAt(2.0f, 1.0f, 0.0f);
-  const RelocationCase cases[] = {{40.0f, 2.0f - 40.0f / 1.4f}, {35.0f, 2.0f - 25.0f}, {34.9f, 2.0f + 34.9f}};
+  const RelocationCase cases[] = {{1.0f, 40.0f, 2.0f - 40.0f / 1.4f},
+                                  {1.0f, 35.0f, 2.0f - 25.0f},
+                                  {1.0f, 34.9f, 2.0f + 34.9f},
+                                  {2.0f, 70.0f, 2.0f - 50.0f},
+                                  {2.0f, 69.9f, 2.0f + 69.9f}};
   for (const RelocationCase& c : cases) {
-    SCOPED_TRACE(c.distance);
+    SCOPED_TRACE(testing::Message() << c.crowdSpread << " " << c.distance);
     EnemyWorld w;
+    w.world.GetComponent<GameControlProperties>(w.gameControl).crowdSpread = c.crowdSpread;
     w.Transform(w.player).position = playerAt;
     const Entity e = w.AddEnemy({.position = playerAt + float3(c.distance, 0.0f, 0.0f), .movementSpeed = 0.0f});
     w.Frame();

@@ -12,6 +12,9 @@ struct GameControlProperties {
   ecs::Entity Heal;
   float countGameTime = 0.0f;  // seconds since the run began; stands during boss fights
   float timerSmall = 0.0f;     // seconds until the next enemy burst
+  // Scales the spawn ring and the distance past which enemies are brought back. 1 suits the
+  // enemy cap; a crowd N times the cap keeps the cap's density at the square root of N.
+  float crowdSpread = 1.0f;
 
   template <class F>
   void ForEachEntity(F&& fn) {

@@ -110,6 +110,19 @@ TEST(WaveSpawnTest, FirstUpdateLaysTheStartingOrbsAndABurstOnTheirRings) {
   EXPECT_GT(farthest - nearest, 3.0f);  // spread over the ring, not one circle
 }
 
+TEST(WaveSpawnTest, TheCrowdSpreadWidensTheSpawnRing) {
+  RunWorld run({WayData{{{Kind::Potato, 200}}, 2.0f}});
+  run.Properties().crowdSpread = 2.0f;
+  run.Step(0.1f);
+  const std::vector<ecs::Entity> enemies = run.CopiesOf(int(Kind::Potato));
+  ASSERT_EQ(enemies.size(), 200u);
+  for (const ecs::Entity e : enemies) {
+    const float d = DistanceFromCentre(run, e);
+    EXPECT_GE(d, 40.0f - 1e-4f);
+    EXPECT_LE(d, 50.0f + 1e-4f);
+  }
+}
+
 TEST(WaveSpawnTest, ItemsDropEachMinuteAndGrowToFullSizeInASecond) {
   RunWorld run;
   run.control.isSpawnExp = true;

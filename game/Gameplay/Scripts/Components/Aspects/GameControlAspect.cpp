@@ -17,7 +17,8 @@ GameControlAspect GameControlAspect::Find(ecs::World& world) {
 
 void GameControlAspect::SpawnEnemy(ecs::CommandBuffer& ecb, ecs::Entity enemyTemplate) const {
   const ecs::Entity enemy = ecb.Instantiate(enemyTemplate);
-  const float3 at = SpawnPoint(transform->position, ENEMY_SPAWN_MIN_DISTANCE, ENEMY_SPAWN_MAX_DISTANCE);
+  const float spread = properties->crowdSpread;
+  const float3 at = SpawnPoint(transform->position, ENEMY_SPAWN_MIN_DISTANCE * spread, ENEMY_SPAWN_MAX_DISTANCE * spread);
   ecb.SetComponent(enemy, ecs::LocalTransform::FromPosition(at));
   ecb.SetComponent(enemy, EnemyBuffTag{StoredChapter()});
 }

@@ -25,8 +25,8 @@ struct GameControlAspect {
 
   float& countGameTime() const { return properties->countGameTime; }
 
-  // One basic enemy from `enemyTemplate` on the ring 20 to 25 units around this entity, stamped
-  // with the stored chapter.
+  // One basic enemy from `enemyTemplate` on the ring 20 to 25 units around this entity (times the
+  // crowd spread), stamped with the stored chapter.
   void SpawnEnemy(ecs::CommandBuffer& ecb, ecs::Entity enemyTemplate) const;
 };
 

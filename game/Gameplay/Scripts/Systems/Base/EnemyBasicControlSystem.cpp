@@ -30,6 +30,7 @@ void EnemyBasicControlSystem::OnUpdate() {
   const int32_t orbsBefore = gameControl.countExpInMap->expCount;
   EnemyBasicRunJob run;
   run.deltaTime = DeltaTime();
+  run.relocateDistance = EnemyBasicRunJob::RELOCATE_DISTANCE * gameControl.properties->crowdSpread;
   run.playerPos = player.Position();
   run.ecbBOS = ecbBOS.AsParallelWriter();
   run.ecbEOS = ecbEOS.AsParallelWriter();

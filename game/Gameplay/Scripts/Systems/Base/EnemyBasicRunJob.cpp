@@ -97,7 +97,7 @@ void EnemyBasicRunJob::MoveRanged(int sortKey, EnemyBasicAspect& enemy, float3 t
 
 void EnemyBasicRunJob::RelocateIfFar(EnemyBasicAspect& enemy) const {
   float3& position = enemy._transform->position;
-  if (glm::distance(position, playerPos) >= RELOCATE_DISTANCE) {
+  if (glm::distance(position, playerPos) >= relocateDistance) {
     position = playerPos + (playerPos - position) / RELOCATE_DIVISOR;
   }
 }

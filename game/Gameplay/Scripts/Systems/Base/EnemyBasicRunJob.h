@@ -29,6 +29,7 @@ struct EnemyBasicRunJob {
   static constexpr float RELOCATE_DIVISOR = 1.4f;    // ...to the far side at 1 / 1.4 of the distance
 
   float deltaTime = 0.0f;
+  float relocateDistance = RELOCATE_DISTANCE;  // times the crowd spread
   float3 playerPos{0.0f};
   ecs::ParallelWriter ecbBOS{nullptr};
   ecs::ParallelWriter ecbEOS{nullptr};
