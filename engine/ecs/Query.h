@@ -8,6 +8,7 @@
 // sequence of structural changes, and asks the other pools' sparse arrays (required present,
 // excluded absent) rather than reading each entity's whole mask. Do not make structural changes
 // while iterating.
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -232,43 +233,76 @@ class Query {
       if (pool != smallest && !IsOwnPool(pool)) others.Add(pool);
     }
     PoolList excluded;
+    size_t excludedCount = 0;
     _excluded.ForEach([&](uint32_t id) {
       const PoolBase* pool = _world->FindPool(id);
-      if (pool != nullptr && pool->Size() > 0) excluded.Add(pool);
+      if (pool != nullptr && pool->Size() > 0) {
+        excluded.Add(pool);
+        excludedCount += pool->Size();
+      }
     });
+    // Templates, which nearly every walk excludes, are few: when the excluded entities are fewer
+    // than the walked ones and no With<> pool must be asked, only the walked positions up to the
+    // last excluded entity are checked, and the rest of the walk asks nothing more per entity.
+    const size_t listedUpTo =
+        others.IsEmpty() && excludedCount < smallest->Size() ? PastExcluded(*smallest) : smallest->Size();
     const size_t driver = DriverIndex(smallest);
     const bool listed = !others.IsEmpty() || !excluded.IsEmpty();
     [&]<size_t... D>(std::index_sequence<D...>) {
-      ((driver == D ? (listed ? WalkFrom<D, true>(*smallest, views, others, excluded, visit)
-                              : WalkFrom<D, false>(*smallest, views, others, excluded, visit))
+      ((driver == D ? (listed ? WalkFrom<D, true>(*smallest, views, others, excluded, listedUpTo, visit)
+                              : WalkFrom<D, false>(*smallest, views, others, excluded, listedUpTo, visit))
                     : void()),
        ...);
     }(std::make_index_sequence<sizeof...(Ts) + 1>{});
   }
 
-  // LISTED: some With<> or excluded pool is asked too; most walks have none.
+  // One past the last position of the walked pool that holds an excluded entity.
+  size_t PastExcluded(const PoolBase& walked) const {
+    const PoolBase::SparseIndex present = walked.Present();
+    size_t end = 0;
+    _excluded.ForEach([&](uint32_t id) {
+      const PoolBase* pool = _world->FindPool(id);
+      if (pool == nullptr) return;
+      const uint32_t* indices = pool->Indices();
+      for (size_t i = 0; i < pool->Size(); ++i) {
+        if (present.Has(indices[i])) end = std::max<size_t>(end, present.positions[indices[i]] + size_t{1});
+      }
+    });
+    return end;
+  }
+
+  // LISTED: some With<> or excluded pool is asked too, at the walked positions below listedUpTo;
+  // most walks have none.
   template <size_t D, bool LISTED, class F>
   static void WalkFrom(const PoolBase& walked, const Views& shared, const PoolList& others, const PoolList& excluded,
-                       F& visit) {
+                       size_t listedUpTo, F& visit) {
     const Views views = shared;  // a copy of its own, which nothing the visit writes can reach
     // The checks read indices only; a visit that never looks at the entity costs no read of it.
     const Entity* entities = walked.Entities().data();
     const uint32_t* indices = walked.Indices();
     const size_t count = walked.Entities().size();
-    for (size_t i = 0; i < count; ++i) {
-      const uint32_t index = indices[i];
-      const bool own = [&]<size_t... I>(std::index_sequence<I...>) {
-        return ((I == D || std::get<I>(views).present.Has(index)) && ...);
-      }(std::index_sequence_for<Ts...>{});
-      if (!own) continue;
-      if constexpr (LISTED) {
-        if (!others.AllContain(index) || !excluded.NoneContain(index)) continue;
+    const auto walk = [&]<bool ASKED>(size_t from, size_t to) {
+      for (size_t i = from; i < to; ++i) {
+        const uint32_t index = indices[i];
+        const bool own = [&]<size_t... I>(std::index_sequence<I...>) {
+          return ((I == D || std::get<I>(views).present.Has(index)) && ...);
+        }(std::index_sequence_for<Ts...>{});
+        if (!own) continue;
+        if constexpr (ASKED) {
+          if (!others.AllContain(index) || !excluded.NoneContain(index)) continue;
+        }
+        if (Visit(visit, entities[i], index, i, views, Driver<D>{})) return true;
       }
-      if (Visit(visit, entities[i], index, i, views, Driver<D>{})) return;
+      return false;
+    };
+    if constexpr (LISTED) {
+      if (walk.template operator()<true>(0, listedUpTo)) return;
+      walk.template operator()<false>(listedUpTo, count);
+    } else {
+      walk.template operator()<false>(0, count);
     }
   }
 
-  // Whether the walk ends here.
   template <class F, class... Args>
   static bool Visit(F& visit, Args&&... args) {
     if constexpr (std::is_same_v<std::invoke_result_t<F&, Args...>, bool>) {

@@ -204,6 +204,38 @@ TEST(WorldTest, QueriesSkipTemplatesAndDisabledUnlessAsked) {
   EXPECT_EQ(world.Query<>().Count(), 2u);
 }
 
+// Templates are usually few and first, but a removal moves the walked pool's last entity into
+// the hole: a template may stand anywhere in the walk.
+TEST(WorldTest, AWalkLeavesOutATemplateWhereverItStandsInTheWalkedPool) {
+  constexpr int COUNT = 10;
+  for (const int templateAt : {0, 4, COUNT - 1}) {
+    SCOPED_TRACE(templateAt);
+    World world("test");
+    std::vector<Entity> entities;
+    for (int i = 0; i < COUNT; ++i) {
+      entities.push_back(world.CreateEntity());
+      EXPECT_TRUE(world.AddComponent(entities.back(), Health{static_cast<float>(i)}));
+      EXPECT_TRUE(world.AddComponent(entities.back(), Speed{}));
+    }
+    EXPECT_TRUE(world.AddComponent<ecs::Prefab>(entities[static_cast<size_t>(templateAt)]));
+    const auto expected = [&] {
+      std::vector<Entity> live;
+      for (const Entity e : entities) {
+        if (world.HasComponent<Health>(e) && !world.HasComponent<ecs::Prefab>(e)) live.push_back(e);
+      }
+      return live;
+    };
+    const auto walked = [&] {
+      std::vector<Entity> found = world.Query<Health, Speed>().ToEntities();
+      std::sort(found.begin(), found.end(), [](Entity a, Entity b) { return a.index < b.index; });
+      return found;
+    };
+    EXPECT_EQ(walked(), expected());
+    EXPECT_TRUE(world.RemoveComponent<Health>(entities[1]));  // the last moves to position 1
+    EXPECT_EQ(walked(), expected());
+  }
+}
+
 TEST(WorldTest, SingletonThrowsUnlessExactlyOne) {
   World world("test");
   EXPECT_THROW(world.Query<Counter>().SingletonEntity(), std::runtime_error);
