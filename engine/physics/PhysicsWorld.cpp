@@ -45,6 +45,13 @@ void ApplyMass(b2Body& body, const PhysicsMass& mass) {
   body.SetMassData(&data);
 }
 
+// The same body at any angle. One that cannot turn stands at zero, where Box2D's sines and
+// cosines are quickest: a unit mirrored to face left reads as a half turn, which would cost a
+// slow sine per body and per contact every step.
+bool IsRoundAboutItsCentre(const PhysicsCollider& collider) {
+  return collider.shape == ColliderShape::Circle && collider.offset == float2(0.0f);
+}
+
 void SortPairs(std::vector<PhysicsEvent>& events) {
   std::sort(events.begin(), events.end(), [](const PhysicsEvent& a, const PhysicsEvent& b) {
     return a.entityA.index != b.entityA.index ? a.entityA.index < b.entityA.index : a.entityB.index < b.entityB.index;
@@ -178,6 +185,7 @@ bool PhysicsWorld::PrepareBodies(ecs::World& world) {
       MakeB2Body(b, kind);
     }
 
+    const PhysicsCollider& collider = colliders.Get(e);
     float scale = 1.0f;
     PhysicsMass mass;
     if (kind == PhysicsBodyKind::Dynamic) {
@@ -187,7 +195,12 @@ bool PhysicsWorld::PrepareBodies(ecs::World& world) {
         const float2 position(local->position);
         // Dynamic bodies are moved by the step; a transform changed by someone else teleports.
         if (b.needsPlacing || position != b.placedPosition || (!locked && local->rotation != b.placedRotation)) {
-          const float angle = locked && !b.needsPlacing ? b.body->GetAngle() : AngleAboutZ(local->rotation);
+          float angle = b.body->GetAngle();
+          if (!locked) {
+            angle = AngleAboutZ(local->rotation);
+          } else if (b.needsPlacing) {
+            angle = IsRoundAboutItsCentre(collider) ? 0.0f : AngleAboutZ(local->rotation);
+          }
           b.body->SetTransform(ToB2(position), angle);
           b.placedPosition = position;
           b.placedRotation = local->rotation;
@@ -212,7 +225,6 @@ bool PhysicsWorld::PrepareBodies(ecs::World& world) {
     }
     b.needsPlacing = false;
 
-    const PhysicsCollider& collider = colliders.Get(e);
     if (b.needsFixtures || scale != b.scale || collider != b.collider) {
       DestroyFixtures(*b.body);
       b.collider = collider;
@@ -226,6 +238,10 @@ bool PhysicsWorld::PrepareBodies(ecs::World& world) {
       b.mass = mass;
       b.needsMass = false;
     }
+    // A kinematic trigger is placed, never moved by the step, and has no contact for the solver:
+    // asleep, Box2D leaves it out of the islands and does not place its fixtures again, and
+    // still updates its contacts with the awake bodies it meets. Only solid contacts wake.
+    if (kind == PhysicsBodyKind::Kinematic && collider.IsTrigger() && b.body->IsAwake()) b.body->SetAwake(false);
     // A collider scaled to nothing has no fixture to meet.
     sweep = sweep || (kind != PhysicsBodyKind::Dynamic && !collider.IsTrigger() && b.body->GetFixtureList() != nullptr);
   }
