@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
       drawn ? std::make_shared<services::AdOverlay>() : nullptr,
       drawn ? std::make_shared<services::ConsentOverlay>() : nullptr));
 
+  int code = 1;
   try {
     RegisterScriptedPicks();  // before the host reads the script
     host::GameHost gameHost(config, {HH_DATA_DIR, HH_FONT_FILE}, {WINDOW_TITLE});
@@ -74,9 +75,12 @@ int main(int argc, char** argv) {
       std::setvbuf(stdout, nullptr, _IOLBF, 0);
       report.emplace(gameHost.App(), stdout);
     }
-    return gameHost.Run();
+    code = gameHost.Run();
   } catch (const std::exception& e) {
     core::Log::Error("The game stopped: {}", e.what());
-    return 1;
   }
+  // The host has stopped its routines and their requests; the services' own workers go now,
+  // before the network and TLS libraries unload at exit.
+  services::EndOutside();
+  return code;
 }

@@ -66,7 +66,7 @@ std::string UtcStamp() {
 
 }  // namespace
 
-std::optional<std::string> Read(const std::filesystem::path& file) {
+std::optional<std::string> Read(const std::filesystem::path& file, std::size_t maxBytes) {
   // Non-blocking, so a pipe in the file's place cannot hold the start up.
   FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.Get() < 0) {
@@ -79,7 +79,7 @@ std::optional<std::string> Read(const std::filesystem::path& file) {
     errno = EINVAL;
     Fail("not a regular file:", file);
   }
-  if (static_cast<std::uintmax_t>(status.st_size) > MAX_DATA_FILE_BYTES) {
+  if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
     errno = EFBIG;
     Fail("too large to read:", file);
   }
@@ -93,7 +93,7 @@ std::optional<std::string> Read(const std::filesystem::path& file) {
     }
     if (got == 0) return contents;
     contents.append(buffer, static_cast<std::size_t>(got));
-    if (contents.size() > MAX_DATA_FILE_BYTES) {
+    if (contents.size() > maxBytes) {
       errno = EFBIG;
       Fail("too large to read:", file);
     }

@@ -3,17 +3,20 @@
 // its own in the same folder, flushes it to the disk, renames it over the old file and flushes the folder, so
 // a crash at any moment leaves either the old contents or the new ones, never a mix.
 // Failures throw std::system_error naming the file.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/DataFile.h"
+
 namespace core::AtomicFile {
 
-// The file's bytes, or nothing when it does not exist; only a regular file of at most
-// MAX_DATA_FILE_BYTES is read.
-std::optional<std::string> Read(const std::filesystem::path& file);
+// The file's bytes, or nothing when it does not exist; only a regular file of at most `maxBytes`
+// is read, without waiting (a pipe in its place fails with EINVAL, a larger file with EFBIG).
+std::optional<std::string> Read(const std::filesystem::path& file, std::size_t maxBytes = MAX_DATA_FILE_BYTES);
 
 // `beforeReplace` runs once the temporary file is complete on the disk, just before the rename.
 void Replace(const std::filesystem::path& file, std::string_view contents,

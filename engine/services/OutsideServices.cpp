@@ -48,4 +48,6 @@ OutsideServices& Outside() {
 
 void SetOutside(OutsideServices services) { Current() = std::make_unique<OutsideServices>(Filled(std::move(services))); }
 
+void EndOutside() { Current().reset(); }
+
 }  // namespace services

@@ -37,5 +37,8 @@ OutsideServices LocalServices(const std::filesystem::path& folder, const std::st
 OutsideServices& Outside();
 // Missing members are filled with in-memory local stand-ins.
 void SetOutside(OutsideServices services);
+// Drops the services in use, so their workers are cancelled and joined now, while the libraries
+// they use are still there; the program's end calls it before main returns.
+void EndOutside();
 
 }  // namespace services

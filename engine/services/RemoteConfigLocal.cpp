@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <cerrno>
 #include <iterator>
 #include <set>
+#include <system_error>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 
@@ -23,17 +25,18 @@ RemoteConfigLocal::RemoteConfigLocal(std::string source, std::chrono::millisecon
     : _source(std::move(source)), _httpTimeout(httpTimeout) {}
 
 RemoteConfigLocal::~RemoteConfigLocal() {
-  for (std::thread& worker : _workers) {
-    // The last owner may be a completion running on one of our own workers.
+  for (std::jthread& worker : _workers) worker.request_stop();
+  for (std::jthread& worker : _workers) {
+    // The last owner may be a completion running on one of our own workers, which is at its end.
     if (worker.get_id() == std::this_thread::get_id()) {
       worker.detach();
-    } else {
+    } else if (worker.joinable()) {
       worker.join();
     }
   }
 }
 
-void RemoteConfigLocal::Run(std::function<void()> work) {
+void RemoteConfigLocal::Run(std::function<void(std::stop_token)> work) {
   std::lock_guard lock(_mutex);
   _workers.emplace_back(std::move(work));
 }
@@ -43,10 +46,10 @@ void RemoteConfigLocal::FetchAsync(std::chrono::seconds cacheExpiration, Complet
     std::lock_guard lock(_mutex);
     _info.lastFetchStatus = FetchStatus::Pending;
   }
-  Run([this, cacheExpiration, done = std::move(done)] { RunFetch(cacheExpiration, done); });
+  Run([this, cacheExpiration, done = std::move(done)](std::stop_token stop) { RunFetch(cacheExpiration, done, stop); });
 }
 
-void RemoteConfigLocal::RunFetch(std::chrono::seconds cacheExpiration, Completion done) {
+void RemoteConfigLocal::RunFetch(std::chrono::seconds cacheExpiration, const Completion& done, std::stop_token stop) {
   // Read before answering: an answer may drop the last owner of this service.
   const int answers = fetchAnswers;
   const auto now = std::chrono::system_clock::now();
@@ -60,7 +63,7 @@ void RemoteConfigLocal::RunFetch(std::chrono::seconds cacheExpiration, Completio
     std::lock_guard lock(_mutex);
     _info.lastFetchStatus = FetchStatus::Success;
   } else {
-    Document document = Read(_source, _httpTimeout);
+    Document document = Read(_source, _httpTimeout, stop);
     std::lock_guard lock(_mutex);
     if (document.error.empty()) {
       _fetched = std::move(document.values);
@@ -77,14 +80,14 @@ void RemoteConfigLocal::RunFetch(std::chrono::seconds cacheExpiration, Completio
   if (answers == 0) {
     // Never answered, and never dropped: whoever waits keeps waiting.
     std::lock_guard lock(_mutex);
-    _unanswered.push_back(std::move(done));
+    _unanswered.push_back(done);
     return;
   }
   for (int i = 0; i < answers; ++i) done(outcome);
 }
 
 void RemoteConfigLocal::ActivateAsync(Completion done) {
-  Run([this, done = std::move(done)] {
+  Run([this, done = std::move(done)](std::stop_token) {
     {
       std::lock_guard lock(_mutex);
       if (_fetched) _active = *_fetched;
@@ -94,7 +97,7 @@ void RemoteConfigLocal::ActivateAsync(Completion done) {
 }
 
 void RemoteConfigLocal::SetDefaultsAsync(std::map<std::string, std::string> defaults, Completion done) {
-  Run([this, defaults = std::move(defaults), done = std::move(done)] {
+  Run([this, defaults = std::move(defaults), done = std::move(done)](std::stop_token) {
     {
       std::lock_guard lock(_mutex);
       _defaults = defaults;
@@ -124,22 +127,29 @@ ConfigValue RemoteConfigLocal::GetValue(std::string_view key) const {
   return {};
 }
 
-RemoteConfigLocal::Document RemoteConfigLocal::Read(const std::string& source, std::chrono::milliseconds httpTimeout) {
+RemoteConfigLocal::Document RemoteConfigLocal::Read(const std::string& source, std::chrono::milliseconds httpTimeout,
+                                                    std::stop_token stop) {
   if (net::HttpClient::IsHttpUrl(source)) {
-    const net::HttpResponse response = net::HttpClient::Get(source, {httpTimeout, MAX_DOCUMENT_BYTES});
+    // Values that switch advertising and its cap are not taken from where anyone could change them.
+    if (!net::HttpClient::IsHttpsOrLoopback(source)) return {{}, "a plain http address is refused; https is needed"};
+    const net::HttpResponse response = net::HttpClient::Get(source, {httpTimeout, MAX_DOCUMENT_BYTES}, stop);
     if (!response.error.empty()) return {{}, response.error};
     if (response.status != 200) return {{}, "the server answered " + std::to_string(response.status)};
     return Parse(response.body);
   }
   if (source.empty()) return {{}, "no source is set"};
-  std::ifstream in(source, std::ios::binary);
-  if (!in) return {{}, "the file cannot be read"};
-  std::string text;
-  text.resize(MAX_DOCUMENT_BYTES + 1);
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > MAX_DOCUMENT_BYTES) return {{}, "the document is larger than the limit"};
-  return Parse(text);
+  std::optional<std::string> text;
+  try {
+    text = core::AtomicFile::Read(source, MAX_DOCUMENT_BYTES);
+  } catch (const std::system_error& e) {
+    // The message names the file, which is a setting: only the reason is kept.
+    const int error = e.code().value();
+    return {{}, error == EINVAL  ? std::string("the source is not a regular file")
+                : error == EFBIG ? std::string("the document is larger than the limit")
+                                 : "the file cannot be read (" + e.code().message() + ")"};
+  }
+  if (!text) return {{}, "the file cannot be read"};
+  return Parse(*text);
 }
 
 RemoteConfigLocal::Document RemoteConfigLocal::Parse(const std::string& text) {

@@ -1,13 +1,15 @@
 #pragma once
 // Remote configuration read from a JSON document (one object of key to value) at a file path
-// or an http(s) address. Fetches run on a worker thread of their own; the document is bounded
-// in size and must be a flat object of strings, numbers, booleans, or JSON texts nested in it.
-// A source that is down, slow or answers garbage makes the fetch fail; the values in use stay.
+// (a regular file, read without waiting) or an https address (plain http only on this machine's
+// loopback). Fetches run on a worker thread of their own; the document is bounded in size and
+// must be a flat object of strings, numbers, booleans, or JSON texts nested in it. A source that
+// is down, slow, not allowed or answers garbage makes the fetch fail; the values in use stay.
 #include <chrono>
 #include <cstddef>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,7 +26,7 @@ class RemoteConfigLocal final : public IRemoteConfig {
   static constexpr std::chrono::milliseconds HTTP_TIMEOUT{5'000};
 
   explicit RemoteConfigLocal(std::string source, std::chrono::milliseconds httpTimeout = HTTP_TIMEOUT);
-  // Waits for fetches in flight.
+  // Cancels fetches in flight and waits for their workers, which end at once.
   ~RemoteConfigLocal() override;
 
   void FetchAsync(std::chrono::seconds cacheExpiration, Completion done) override;
@@ -41,15 +43,16 @@ class RemoteConfigLocal final : public IRemoteConfig {
     std::map<std::string, std::string> values;
     std::string error;
   };
-  static Document Read(const std::string& source, std::chrono::milliseconds httpTimeout = HTTP_TIMEOUT);
+  static Document Read(const std::string& source, std::chrono::milliseconds httpTimeout = HTTP_TIMEOUT,
+                       std::stop_token stop = {});
   static Document Parse(const std::string& text);
 
   // How many times a fetch answers (0: never); for tests of a service that does not.
   int fetchAnswers = 1;
 
  private:
-  void RunFetch(std::chrono::seconds cacheExpiration, Completion done);
-  void Run(std::function<void()> work);
+  void RunFetch(std::chrono::seconds cacheExpiration, const Completion& done, std::stop_token stop);
+  void Run(std::function<void(std::stop_token)> work);
 
   const std::string _source;
   const std::chrono::milliseconds _httpTimeout;
@@ -58,7 +61,7 @@ class RemoteConfigLocal final : public IRemoteConfig {
   std::map<std::string, std::string> _active;
   std::map<std::string, std::string> _defaults;
   ConfigInfo _info;
-  std::vector<std::thread> _workers;
+  std::vector<std::jthread> _workers;
   std::vector<Completion> _unanswered;
 };
 

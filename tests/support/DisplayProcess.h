@@ -64,11 +64,11 @@ inline void PinGlDriver() {
   globfree(&drivers);
 }
 
-// Runs the command with this environment plus `extraEnv` ("NAME=value"), and the leak
+// Starts the command with this environment plus `extraEnv` ("NAME=value"), and the leak
 // suppressions unless LSAN_OPTIONS is set; its output goes to `outputFile` when one is named.
-// The exit code, or -1 when it did not run or exit.
-inline int RunProcess(const std::vector<std::string>& command, const std::vector<std::string>& extraEnv = {},
-                      const std::string& outputFile = {}) {
+// The process id, or -1 when it did not start.
+inline pid_t StartProcess(const std::vector<std::string>& command, const std::vector<std::string>& extraEnv = {},
+                          const std::string& outputFile = {}) {
   std::vector<std::string> env;
   bool hasLsan = false;
   for (char** e = environ; *e; ++e) {
@@ -98,10 +98,20 @@ inline int RunProcess(const std::vector<std::string>& command, const std::vector
   pid_t pid = 0;
   const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
+  return spawned == 0 ? pid : -1;
+}
+
+// The exit code of a started process, or -1 when it did not exit (a signal ended it).
+inline int WaitForExit(pid_t pid) {
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// StartProcess, then its exit code.
+inline int RunProcess(const std::vector<std::string>& command, const std::vector<std::string>& extraEnv = {},
+                      const std::string& outputFile = {}) {
+  return WaitForExit(StartProcess(command, extraEnv, outputFile));
 }
 
 }  // namespace support

@@ -44,6 +44,24 @@ TEST(HttpClientTest, SlowLargeOrForeignAnswersAreRefused) {
   }
 }
 
+TEST(HttpClientTest, OnlyHttpsOrThisMachinesLoopbackCountsAsSafeToAsk) {
+  const struct {
+    const char* url;
+    bool safe;
+  } cases[] = {
+      {"https://example.org/config", true},
+      {"http://127.0.0.1:8080/config", true},
+      {"http://localhost/config", true},
+      {"http://[::1]:9/", true},
+      {"http://example.org/config", false},
+      {"http://127.0.0.1.example.org/", false},
+      {"http://localhost:80@example.org/", false},
+      {"ftp://127.0.0.1/", false},
+      {"/etc/config.json", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(net::HttpClient::IsHttpsOrLoopback(c.url), c.safe) << c.url;
+}
+
 TEST(HttpClientTest, ReachabilityCanBePinned) {
   net::Reachability::Pin(net::NetworkReachability::NotReachable);
   EXPECT_EQ(net::Reachability::Current(), net::NetworkReachability::NotReachable);

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <atomic>
 #include <condition_variable>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <optional>
@@ -115,6 +119,48 @@ TEST(RemoteConfigLocalTest, AServerThatIsDownOrAMissingFileFailsTheFetch) {
     config.FetchAsync(0s, fetched.Done());
     EXPECT_EQ(fetched.Wait(), TaskOutcome::Faulted);
   }
+}
+
+TEST(RemoteConfigLocalTest, ASourceThatCouldHangOrBeChangedOnTheWayIsRefusedAtOnce) {
+  const std::string fifo = ::testing::TempDir() + "remote_fifo.json";
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    const char* name;
+    std::string source;
+    const char* error;
+  } cases[] = {
+      {"a pipe, which no one writes", fifo, "not a regular file"},
+      {"a folder", ::testing::TempDir(), "not a regular file"},
+      {"plain http elsewhere", "http://192.0.2.1/config", "https"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NE(RemoteConfigLocal::Read(c.source, 600s).error.find(c.error), std::string::npos)
+        << RemoteConfigLocal::Read(c.source, 600s).error;
+    RemoteConfigLocal config(c.source, 600s);
+    Outcome fetched;
+    config.FetchAsync(0s, fetched.Done());
+    EXPECT_EQ(fetched.Wait(), TaskOutcome::Faulted);
+  }
+}
+
+TEST(RemoteConfigLocalTest, DroppingTheServiceCancelsAFetchInFlight) {
+  std::atomic<bool> release{false};
+  std::atomic<int> asked{0};
+  support::LocalHttpServer held("/config", [&](const httplib::Request&, httplib::Response& response) {
+    ++asked;
+    while (!release) std::this_thread::sleep_for(5ms);
+    response.set_content("{}", "application/json");
+  });
+  Outcome fetched;
+  {
+    RemoteConfigLocal config(held.Url("/config"), 600s);
+    config.FetchAsync(0s, fetched.Done());
+    while (asked == 0) std::this_thread::sleep_for(1ms);
+  }  // returns once the worker has ended, long before the server would answer
+  EXPECT_EQ(fetched.Wait(0ms), TaskOutcome::Faulted);
+  release = true;
 }
 
 TEST(RemoteConfigLocalTest, AFetchWithinTheCacheTimeIsAnsweredFromTheCache) {

@@ -12,23 +12,16 @@
 
 namespace {
 
-bool IsAllowedClockUrl(const std::string& url) {
-  if (url.starts_with("https://")) return true;
-  // Plain http only to this machine, where nothing can be listened in on.
-  return url.starts_with("http://127.0.0.1:") || url.starts_with("http://127.0.0.1/") ||
-         url.starts_with("http://localhost:") || url.starts_with("http://localhost/");
-}
-
 // The endpoint's answer on a worker thread; an address that is not allowed answers with an
-// error at once, like a network failure.
+// error at once, like a network failure. Stopping the routine cancels the request.
 core::Routine AskClock(net::HttpResponse& answer) {
   const std::string url = GlobalTimeScript::ApiUrl();
-  if (!IsAllowedClockUrl(url)) {
+  if (!net::HttpClient::IsHttpsOrLoopback(url)) {
     answer.error = "only https addresses are asked for the time";
     co_return;
   }
-  answer = co_await core::Await(
-      net::FetchOnWorker(url, {GlobalTimeScript::TIMEOUT, GlobalTimeScript::MAX_ANSWER_BYTES}));
+  net::HttpFetch fetch(url, {GlobalTimeScript::TIMEOUT, GlobalTimeScript::MAX_ANSWER_BYTES});
+  answer = co_await core::Await(fetch.TakeAnswer());
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ core::Routine SystemManager::AskOnline(bool& online) {
   online = InternetAvailable();
   const std::string url = settings::Shared().GetString(CHECK_URL_KEY);
   if (!online || url.empty()) co_return;
-  const net::HttpResponse answer = co_await core::Await(net::FetchOnWorker(url, {CHECK_TIMEOUT, 4096}));
+  net::HttpFetch fetch(url, {CHECK_TIMEOUT, 4096});
+  const net::HttpResponse answer = co_await core::Await(fetch.TakeAnswer());
   online = answer.error.empty();
 }
 
