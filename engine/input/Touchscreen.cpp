@@ -13,6 +13,7 @@ void Touchscreen::FingerDown(int64_t id, float2 screenPosition) {
   if (!_tracking) return;
   Finger* finger = Find(id);
   if (finger == nullptr) {
+    if (_fingers.size() >= MAX_FINGERS) return;
     _fingers.push_back({id, screenPosition, screenPosition});
     finger = &_fingers.back();
   } else {  // a lost up event: treat it as a new touch of the same finger

@@ -1,10 +1,13 @@
 #pragma once
 // Touch fingers for on-screen controls. Nothing is recorded while tracking is off: fingers are
 // tracked, and their events delivered, only between EnableTracking and DisableTracking.
-// Positions are window pixels, origin top-left, y down.
+// Positions are window pixels, origin top-left, y down. Like a real screen it holds a few fingers
+// at most: a new finger beyond MAX_FINGERS is not tracked, so no source (a script above all) can
+// make the per-frame work on fingers grow.
 #include "engine/core/Action.h"
 #include "engine/math/Math.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +23,7 @@ class Touchscreen {
  public:
   // The id the mouse's left button uses when it stands in for a finger.
   static constexpr int64_t MOUSE_FINGER_ID = -1;
+  static constexpr std::size_t MAX_FINGERS = 10;
 
   void EnableTracking() { _tracking = true; }
   void DisableTracking();

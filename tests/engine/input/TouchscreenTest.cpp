@@ -47,6 +47,20 @@ TEST_F(TouchscreenTest, TwoFingersAreFollowedApart) {
                                               "move 2 60 from 50", "up 1 12 from 10"}));
 }
 
+TEST_F(TouchscreenTest, AFingerBeyondWhatAScreenHoldsIsNotTrackedUntilOneLifts) {
+  touch.EnableTracking();
+  const auto max = static_cast<int64_t>(input::Touchscreen::MAX_FINGERS);
+  for (int64_t id = 0; id <= max; ++id) touch.FingerDown(id, float2(1, 0));
+  EXPECT_EQ(touch.ActiveFingers().size(), input::Touchscreen::MAX_FINGERS);
+  touch.FingerMove(max, float2(2, 0));
+  EXPECT_EQ(events.size(), input::Touchscreen::MAX_FINGERS) << "the extra finger went down unseen";
+  touch.FingerDown(0, float2(3, 0));  // a finger already down may touch again
+  touch.FingerUp(1, float2(1, 0));
+  touch.FingerDown(max, float2(4, 0));
+  EXPECT_EQ(events.back(), "down " + std::to_string(max) + " 4 from 4");
+  EXPECT_EQ(touch.ActiveFingers().size(), input::Touchscreen::MAX_FINGERS);
+}
+
 TEST_F(TouchscreenTest, DisablingDropsFingersAndEvents) {
   touch.EnableTracking();
   touch.FingerDown(1, float2(10, 0));
