@@ -28,6 +28,8 @@ class FileDescriptor {
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   int Get() const { return _fd; }
+  // Hands the descriptor over: this no longer closes it.
+  void Release() { _fd = -1; }
   // Close reports errors (a delayed write failure can surface here), so it is checked.
   int Close() {
     const int result = ::close(_fd);
@@ -66,19 +68,31 @@ std::string UtcStamp() {
 
 }  // namespace
 
-std::optional<std::string> Read(const std::filesystem::path& file, std::size_t maxBytes) {
-  // Non-blocking, so a pipe in the file's place cannot hold the start up.
-  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (fd.Get() < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-    Fail("cannot open", file);
-  }
+int OpenRegular(const std::filesystem::path& file, int flags, unsigned mode) {
+  FileDescriptor fd(::open(file.c_str(), flags | O_CLOEXEC | O_NONBLOCK, static_cast<mode_t>(mode)));
+  if (fd.Get() < 0) Fail("cannot open", file);
   struct stat status {};
   if (::fstat(fd.Get(), &status) != 0) Fail("cannot read", file);
   if (!S_ISREG(status.st_mode)) {
     errno = EINVAL;
     Fail("not a regular file:", file);
   }
+  const int descriptor = fd.Get();
+  fd.Release();
+  return descriptor;
+}
+
+std::optional<std::string> Read(const std::filesystem::path& file, std::size_t maxBytes) {
+  int descriptor = -1;
+  try {
+    descriptor = OpenRegular(file, O_RDONLY);
+  } catch (const std::system_error& e) {
+    if (e.code().value() == ENOENT || e.code().value() == ENOTDIR) return std::nullopt;
+    throw;
+  }
+  FileDescriptor fd(descriptor);
+  struct stat status {};
+  if (::fstat(fd.Get(), &status) != 0) Fail("cannot read", file);
   if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
     errno = EFBIG;
     Fail("too large to read:", file);

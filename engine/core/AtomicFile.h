@@ -14,6 +14,11 @@
 
 namespace core::AtomicFile {
 
+// Opens `file` with `flags` (O_NONBLOCK and O_CLOEXEC added), so that a pipe or device in its
+// place can neither hold the caller up nor be used: anything but a regular file fails with EINVAL.
+// The caller closes the descriptor.
+int OpenRegular(const std::filesystem::path& file, int flags, unsigned mode = 0644);
+
 // The file's bytes, or nothing when it does not exist; only a regular file of at most `maxBytes`
 // is read, without waiting (a pipe in its place fails with EINVAL, a larger file with EFBIG).
 std::optional<std::string> Read(const std::filesystem::path& file, std::size_t maxBytes = MAX_DATA_FILE_BYTES);

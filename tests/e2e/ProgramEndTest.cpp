@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <filesystem>
@@ -100,6 +101,22 @@ TEST(ProgramEndTest, APoliteKillEndsTheGameCleanlyWhileItsRequestsAreOut) {
   EXPECT_EQ(support::WaitForExit(game), 0) << ReadText(log);
   const settings::Settings after(prefs);
   EXPECT_EQ(after.GetInt("GDPR_IRONSOURCE", 0), 1) << "what was stored stays";
+}
+
+TEST(ProgramEndTest, APipeInPlaceOfAFileTheGameReadsOrAppendsToHoldsNothingUp) {
+  for (const char* file : {"analytics.jsonl", "attribution.jsonl", "remote.json"}) {
+    SCOPED_TRACE(file);
+    const std::string prefs = ConsentedProfile("prefs", "");
+    const std::string pipe = prefs + "/" + file;
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    settings::Settings(prefs).SetString("REMOTE_CONFIG_SOURCE", prefs + "/remote.json");
+    const std::string log = TempPath("run.txt");
+    // Far enough for analytics, attribution and the remote values to have been written and read.
+    EXPECT_EQ(support::RunProcess({HH_GAME_EXE, "--headless", "--frames", "300", "--pref-dir", prefs}, {}, log), 0)
+        << ReadText(log);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  }
 }
 
 }  // namespace
