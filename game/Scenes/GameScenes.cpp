@@ -6,6 +6,7 @@
 #include "Gameplay/Scripts/Interface/Manager/DamageTextManager.h"
 #include "Gameplay/Scripts/Interface/Manager/SoundManager.h"
 #include "Gameplay/Scripts/Interface/Other/ParallaxBackground.h"
+#include "Scenes/DebugPanel.h"
 #include "Scenes/HomeScreen.h"
 #include "Scenes/RunScreens.h"
 #include "engine/audio/AudioSystem.h"
@@ -77,5 +78,8 @@ void RegisterGameScenes(const std::string& chapterScene, GameServices services) 
     scene::GameObject::Create("DamageTextManager").AddComponent<DamageTextManager>(services.renderer);
     BuildRunScreens(chapterScene.empty() ? CHAPTER_SCENES : std::vector<std::string>{chapterScene}, skills,
                     services.renderer ? &services.renderer->MainCamera() : nullptr);
+#if HH_DEBUG_PANEL
+    BuildDebugPanel(services);
+#endif
   });
 }

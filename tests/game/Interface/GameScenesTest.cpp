@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "Framework/CommonFeatures/ReviewInappBox.h"
 #include "Framework/Scripts/Audio/MusicManager.h"
 #include "Framework/Scripts/Common/DataManager.h"
 #include "Framework/Scripts/Common/GlobalTimeScript.h"
+#include "Framework/Scripts/UI/CanvasScalerUI.h"
 #include "GameSetup.h"
+#include "Gameplay/Scripts/Interface/Effect/FPS.h"
 #include "Gameplay/Scripts/Interface/Effect/FloatingJoystick.h"
 #include "Gameplay/Scripts/Interface/Home/StartManager.h"
 #include "Gameplay/Scripts/Interface/Manager/SoundManager.h"
@@ -129,5 +132,36 @@ TEST_F(GameScenesTest, TheHomeAndRunScreensButtonsPlayTheButtonSound) {
   Seconds(1.0f);
   pressed("Pause");
 }
+
+#if HH_DEBUG_PANEL
+// A developer build's run carries the debug panel, folded until its button is pressed, and the
+// frame-rate read-out; the panel opens the rating box.
+TEST_F(GameScenesTest, ADeveloperBuildsRunCarriesTheDebugPanelAndTheFrameRate) {
+  auto press = [](const char* name) {
+    scene::GameObject* object = scene::GameObject::Find(name);
+    ASSERT_NE(object, nullptr) << name;
+    object->GetComponent<ui::Button>()->onClick.Invoke();
+  };
+  Frames(1);
+  Seconds(1.0f);
+  EXPECT_EQ(scene::FindObjectOfType<CanvasScalerUI>(), nullptr) << "not at home";
+  StartManager::Instance->PlayButton();
+  ASSERT_GT(FramesTo("Gameplay"), 0);
+  Seconds(1.0f);
+  EXPECT_NE(scene::FindObjectOfType<FPS>(), nullptr);
+  const CanvasScalerUI* panel = scene::FindObjectOfType<CanvasScalerUI>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->globalTime.Get(), scene::FindObjectOfType<GlobalTimeScript>()) << "the kept web clock";
+  ASSERT_TRUE(panel->txt);
+  const scene::GameObject& buttons = *panel->txt->GetGameObject().Parent();
+  EXPECT_FALSE(buttons.ActiveSelf());
+  press("Debug");
+  EXPECT_TRUE(buttons.ActiveSelf());
+  press("testpopup");
+  const ReviewInappBox* box = scene::FindObjectOfType<ReviewInappBox>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->GetGameObject().ActiveSelf());
+}
+#endif
 
 }  // namespace
