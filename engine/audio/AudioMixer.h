@@ -30,6 +30,9 @@ class AudioMixer {
 
   // Fills interleaved stereo frames (left, right) and advances the sample clock by that many.
   void Render(std::span<float> interleavedStereo);
+  // Moves every source and the sample clock on as rendering that many frames would, without
+  // making the samples: for a device that nobody hears.
+  void Advance(int64_t frames);
 
   // Frames rendered since the mixer was made: the clock that delayed starts are measured in.
   int64_t SampleClock() const;
@@ -42,7 +45,9 @@ class AudioMixer {
   void AddSource(std::shared_ptr<SourceState> source);
   void RemoveSource(const SourceState* source);
   float GroupGain(MixerGroup group) const;
-  void MixSource(SourceState& source, std::span<float> out);
+  // Into interleaved stereo `out`; without MIX, `out` is never touched.
+  template <bool MIX>
+  void MixSource(SourceState& source, float* out, size_t outFrames);
 
   mutable std::mutex _mutex;
   std::vector<std::shared_ptr<SourceState>> _sources;

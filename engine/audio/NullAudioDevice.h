@@ -1,5 +1,6 @@
 #pragma once
-// A device with no sound card: the mixer is pulled by hand (Pull) or by the frame clock (Update).
+// A device with no sound card: the mixer is pulled by hand (Pull), or moved on by the frame
+// clock (Update) without a sample made, since nobody hears them.
 #include <memory>
 #include <vector>
 
@@ -19,7 +20,6 @@ class NullAudioDevice final : public AudioDevice {
 
  private:
   std::shared_ptr<AudioMixer> _mixer;
-  std::vector<float> _scratch;
   double _pendingFrames = 0.0;  // the fraction of a frame that the frame times have not yet filled
 };
 

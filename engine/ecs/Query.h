@@ -10,6 +10,7 @@
 // while iterating.
 #include <algorithm>
 #include <array>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -49,6 +50,9 @@ class Query {
     Allow(ComponentTypeId<Disabled>());
     return *this;
   }
+
+  // Component types a query can name, its own and With<> and Without<> ones each.
+  static constexpr size_t MAX_TYPES = 16;
 
   ecs::World& World() const { return *_world; }
 
@@ -125,10 +129,14 @@ class Query {
  private:
   void Require(uint32_t id) {
     if (!_required.Test(id)) {
+      if (_requiredCount == _requiredIds.size()) {
+        throw std::length_error("a query names more component types than it can test");
+      }
       _required.Set(id);
-      _requiredIds.push_back(id);
+      _requiredIds[_requiredCount++] = id;
     }
   }
+  std::span<const uint32_t> RequiredIds() const { return {_requiredIds.data(), _requiredCount}; }
   void Allow(uint32_t id) { _excluded.Reset(id); }
   template <class U>
   void AddWith() {
@@ -170,7 +178,7 @@ class Query {
     }
 
    private:
-    std::array<PoolBase::SparseIndex, 16> _present{};
+    std::array<PoolBase::SparseIndex, MAX_TYPES> _present{};
     size_t _size = 0;
   };
 
@@ -213,22 +221,22 @@ class Query {
   template <class F>
   void WalkWithDriver(F&& visit) const {
     if constexpr (sizeof...(Ts) == 0) {
-      if (_requiredIds.empty()) {
+      if (_requiredCount == 0) {
         WalkAllEntities(visit);
         return;
       }
     }
-    if (_requiredIds.empty()) return;
+    if (_requiredCount == 0) return;
     const PoolBase* smallest = _world->FindPool(_requiredIds[0]);
     if (smallest == nullptr) return;
-    for (size_t i = 1; i < _requiredIds.size(); ++i) {
+    for (size_t i = 1; i < _requiredCount; ++i) {
       const PoolBase* pool = _world->FindPool(_requiredIds[i]);
       if (pool == nullptr) return;
       if (pool->Size() < smallest->Size()) smallest = pool;
     }
     const Views views = std::apply([](auto*... pools) { return Views(PoolView(*pools)...); }, _pools);
     PoolList others;  // the With<> types', the walked pool left out
-    for (const uint32_t id : _requiredIds) {
+    for (const uint32_t id : RequiredIds()) {
       const PoolBase* pool = _world->FindPool(id);
       if (pool != smallest && !IsOwnPool(pool)) others.Add(pool);
     }
@@ -340,7 +348,9 @@ class Query {
   std::tuple<Pool<std::remove_cvref_t<Ts>>*...> _pools;
   ComponentMask _required;
   ComponentMask _excluded;
-  std::vector<uint32_t> _requiredIds;
+  // Held in the query, so one built for a single walk costs no allocation.
+  std::array<uint32_t, MAX_TYPES> _requiredIds{};
+  size_t _requiredCount = 0;
 };
 
 template <class... Ts>

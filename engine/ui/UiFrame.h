@@ -1,7 +1,8 @@
 #pragma once
 // The UI's two steps in a frame, for the host: after the devices are read, lay the canvases out
-// and route the input to the controls; after the world is drawn, lay out again (the frame's
-// updates may have moved things) and draw. Headless runs do both; their renderer draws nothing.
+// and route the input to the controls (a frame without input skips both); after the world is
+// drawn, lay out again (the frame's updates may have moved things) and draw. Headless runs draw
+// nothing.
 //
 //   ui::UiFrame ui(windowToLogical);
 //   ui.HandleInput(devices, screen, renderer.MainCamera());   // clicks run their handlers here

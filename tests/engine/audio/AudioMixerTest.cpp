@@ -101,5 +101,40 @@ TEST(AudioMixerTest, ADestroyedSourceLeavesTheMix) {
   EXPECT_EQ(test::CountNonZero(test::RenderLeft(*mixer, 4)), 0);
 }
 
+// A mixer nobody hears is moved on without mixing; afterwards it must sound exactly like one
+// that rendered the same frames: read heads, loops, delays, pauses, ended one-shots and clock.
+TEST(AudioMixerTest, AdvancingMovesEverySourceOnAsRenderingWould) {
+  struct Playing {
+    std::shared_ptr<AudioMixer> mixer = std::make_shared<AudioMixer>();
+    AudioSource looped{mixer};
+    AudioSource delayed{mixer};
+    AudioSource paused{mixer};
+    Playing() {
+      looped.SetClip(test::RampClip(37));
+      looped.SetLoop(true);
+      looped.SetPitch(1.3f);
+      looped.Play();
+      looped.PlayOneShot(test::RampClip(150), 0.5f);
+      looped.PlayOneShot(test::ConstantClip(900, 0.25f));
+      delayed.SetClip(test::RampClip(500));
+      delayed.PlayDelayed(700.0f / DEVICE_SAMPLE_RATE);
+      paused.SetClip(test::RampClip(400));
+      paused.Play();
+      paused.Pause();
+    }
+  };
+  Playing heard;
+  Playing unheard;
+  for (const int frames : {0, 1, 299, 300, 600}) {
+    SCOPED_TRACE(frames);
+    test::RenderLeft(*heard.mixer, frames);
+    unheard.mixer->Advance(frames);
+    EXPECT_EQ(unheard.mixer->SampleClock(), heard.mixer->SampleClock());
+    EXPECT_EQ(unheard.looped.Time(), heard.looped.Time());
+    EXPECT_EQ(unheard.delayed.IsPlaying(), heard.delayed.IsPlaying());
+    EXPECT_EQ(test::RenderLeft(*unheard.mixer, 64), test::RenderLeft(*heard.mixer, 64));
+  }
+}
+
 }  // namespace
 }  // namespace audio

@@ -6,6 +6,7 @@
 #include "engine/ui/PointerReader.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiFrame.h"
 
 namespace {
 
@@ -218,6 +219,28 @@ TEST_F(PointerRoutingTest, ATapThatSdlAlsoReportsAsTheMouseClicksOnce) {
 }  // namespace
 
 namespace {
+
+// A frame without input skips the layout; one with a press lays out for it, so the press finds
+// the controls as they stand now.
+TEST_F(PointerRoutingTest, AFramesPressFindsAControlShownSinceTheLastLayout) {
+  GameObject& root = MakeCanvas().GetGameObject();
+  int play = 0;
+  GameObject& button = MakeButton(root, "Play", {0, 300}, {200, 100}, play).GetGameObject();
+  button.SetActive(false);
+  ui::UiFrame frame;
+  input::InputDevices devices;
+  const float2 screen(540.0f, 960.0f);
+  devices.BeginFrame();
+  devices.PressNamed("Play");
+  frame.HandleInput(devices, screen, camera);
+  button.SetActive(true);
+  devices.BeginFrame();
+  frame.HandleInput(devices, screen, camera);  // nothing to route
+  devices.BeginFrame();
+  devices.PressNamed("Play");
+  frame.HandleInput(devices, screen, camera);
+  EXPECT_EQ(play, 1);
+}
 
 TEST_F(PointerRoutingTest, AScriptedPressByNameClicksOnlyAControlAPlayerCouldTap) {
   GameObject& root = MakeCanvas().GetGameObject();
