@@ -25,7 +25,7 @@ const std::vector<std::string> CHAPTER_SCENES = {"Scenes/Chapter0"};
 constexpr const char* SKILL_CATALOGUE = "Skills/SkillDatas.json";
 constexpr float TILE_WIDTH = 12.0f;
 constexpr float TILE_HEIGHT = 21.0f;
-constexpr float CAMERA_SIZE = 7.5f;
+constexpr float CAMERA_SIZE = 10.0f;
 
 // One tile, drawn three lengths wide and high, so the camera stays over grass while the tile
 // waits for it to pass a whole length before jumping after it.
@@ -52,7 +52,8 @@ void AddSounds(const GameServices& services) {
   scene::GameObject::Create("SoundManager").AddComponent<SoundManager>(services.audio);
 }
 
-// Four screen pixels to a sprite pixel: 15 world units from the top of the screen to the bottom.
+// Three screen pixels to a sprite pixel on a 960-pixel-high screen: 20 world units from the top
+// of the screen to the bottom, enough to keep a boss in sight across its arena.
 void SetUpCamera() { ecs::DefaultWorld::Get().Singleton<render::Camera>().orthographicSize = CAMERA_SIZE; }
 
 }  // namespace

@@ -31,7 +31,11 @@ constexpr float4 HEALTH_RED{0.92f, 0.22f, 0.2f, 1.0f};
 constexpr int HUD_SLOTS = 6;
 constexpr float COUNTER_WIDTH = 248.0f;
 constexpr float4 SELECTED_CARD{1.0f, 0.72f, 0.45f, 1.0f};
-constexpr float COUNTER_ROW_Y = -118.0f;
+constexpr float COUNTER_ROW_Y = -98.0f;
+constexpr float SLOT_SIZE = 36.0f;
+constexpr float SLOT_PITCH = 40.0f;
+constexpr float SLOT_EDGE = 26.0f;  // the first slot's centre from its side of the screen
+constexpr float SLOT_ROW_Y = SLOT_SIZE / 2.0f + 2.0f - RUN_HUD_BAND_HEIGHT;
 
 // Calls a handler of the scene's run manager while it lives.
 template <class F>
@@ -70,16 +74,18 @@ ui::Text& AddCounter(scene::GameObject& hud, const std::string& name, float2 anc
                "0", 28.0f, colour, ui::TextAlign::Left);
 }
 
+// The top band, three thin rows over the field: level, clock and pause; kills and coins; the
+// owned skills. Everything else of the screen is the field.
 void AddTopBar(scene::GameObject& hud, UiManager& manager) {
-  ui::RectTransform& exp = Rect(hud, "ExpBar", TOP, {0.0f, -14.0f}, {540.0f, 28.0f});
-  manager.expFill = Bar(exp, INK, EXP_BLUE, 4.0f);
+  ui::RectTransform& exp = Rect(hud, "ExpBar", TOP, {0.0f, -10.0f}, {540.0f, 20.0f});
+  manager.expFill = Bar(exp, INK, EXP_BLUE, 3.0f);
   manager.expFill->fillAmount = 0.0f;
-  ui::RectTransform& level = Rect(hud, "Level", TOP_LEFT, {44.0f, -52.0f}, {76.0f, 40.0f});
+  ui::RectTransform& level = Rect(hud, "Level", TOP_LEFT, {58.0f, -48.0f}, {100.0f, 38.0f});
   Sliced(level, "ui_panel_dark", 6.0f, 3.0f);
-  manager.levelText = Label(Fill(level.GetGameObject(), "LevelText"), "1", 28.0f, GOLD);
-  Label(Rect(hud, "LevelCaption", TOP_LEFT, {44.0f, -84.0f}, {76.0f, 24.0f}), "LV", 20.0f);
+  Label(Rect(level.GetGameObject(), "LevelCaption", {0.0f, 0.5f}, {24.0f, 0.0f}, {40.0f, 30.0f}), "LV", 18.0f);
+  manager.levelText = Label(Rect(level.GetGameObject(), "LevelText", {1.0f, 0.5f}, {-32.0f, 0.0f}, {56.0f, 34.0f}), "1", 28.0f, GOLD);
 
-  manager.timeText = Label(Rect(hud, "Clock", TOP, {0.0f, -62.0f}, {200.0f, 56.0f}), "0:00", 46.0f);
+  manager.timeText = Label(Rect(hud, "Clock", TOP, {0.0f, -48.0f}, {200.0f, 50.0f}), "0:00", 42.0f);
 
   // Kills and coins get a row of their own under the clock, each half as wide as the screen, so
   // no count, however long, runs into the clock or the other count.
@@ -88,20 +94,22 @@ void AddTopBar(scene::GameObject& hud, UiManager& manager) {
   manager.coinText = AddCounter(hud, "Coins", TOP_RIGHT, {-COUNTER_WIDTH / 2.0f - 14.0f, COUNTER_ROW_Y},
                                 "icon_coin", GOLD);
 
-  ui::Button& pause = Button(hud, "Pause", TOP_RIGHT, {-44.0f, -64.0f}, {64.0f, 64.0f}, "ui_button_blue", "",
+  ui::Button& pause = Button(hud, "Pause", TOP_RIGHT, {-38.0f, -48.0f}, {56.0f, 56.0f}, "ui_button_blue", "",
                              OnManager(manager, [](UiManager& m) { m.PauseGameButton(); }));
   Image(Fill(pause.GetGameObject(), "PauseIcon"), "icon_pause").raycastTarget = false;
 }
 
-// A row of HUD slots for owned skills; returns the icon of each slot (hidden until owned).
-std::vector<scene::Ref<ui::Image>> AddSkillSlots(scene::GameObject& hud, const std::string& name, float y) {
+// Half a row of HUD slots for owned skills, on the left half of the screen or the right, left to
+// right; returns the icon of each slot (hidden until owned).
+std::vector<scene::Ref<ui::Image>> AddSkillSlots(scene::GameObject& hud, const std::string& name, bool right) {
   std::vector<scene::Ref<ui::Image>> icons;
   for (int i = 0; i < HUD_SLOTS; ++i) {
-    ui::RectTransform& slot =
-        Rect(hud, name + std::to_string(i), TOP_LEFT, {30.0f + 44.0f * static_cast<float>(i), y}, {40.0f, 40.0f});
-    Sliced(slot, "ui_slot", 4.0f, 2.0f).color.a = 0.8f;
+    const float fromEdge = SLOT_EDGE + SLOT_PITCH * static_cast<float>(right ? HUD_SLOTS - 1 - i : i);
+    ui::RectTransform& slot = Rect(hud, name + std::to_string(i), right ? TOP_RIGHT : TOP_LEFT,
+                                   {right ? -fromEdge : fromEdge, SLOT_ROW_Y}, {SLOT_SIZE, SLOT_SIZE});
+    Sliced(slot, "ui_slot", 4.0f, 2.0f).color.a = 0.6f;
     ui::RectTransform& icon = Fill(slot.GetGameObject(), "Icon");
-    icon.Stretch(5.0f);
+    icon.Stretch(4.0f);
     ui::Image& image = Image(icon, "");
     image.raycastTarget = false;
     icon.GetGameObject().SetActive(false);
@@ -348,8 +356,8 @@ void BuildRunScreens(std::vector<std::string> chapterScenes, std::shared_ptr<con
   UiManager& manager = hud.AddComponent<UiManager>();
   manager.subSceneToLoad = std::move(chapterScenes);
   AddTopBar(hud, manager);
-  std::vector<scene::Ref<ui::Image>> activeSlots = AddSkillSlots(hud, "WeaponSlot", -166.0f);
-  std::vector<scene::Ref<ui::Image>> passiveSlots = AddSkillSlots(hud, "BoostSlot", 20.0f - RUN_HUD_BAND_HEIGHT);
+  std::vector<scene::Ref<ui::Image>> activeSlots = AddSkillSlots(hud, "WeaponSlot", false);
+  std::vector<scene::Ref<ui::Image>> passiveSlots = AddSkillSlots(hud, "BoostSlot", true);
   AddBossWarning(hud, manager);
   AddHealthBar(manager);
   AddStick(camera);

@@ -12,7 +12,7 @@
 
 // How far down a 540x960 screen the HUD's top band reaches, in logical pixels: the field shows
 // below it.
-inline constexpr float RUN_HUD_BAND_HEIGHT = 230.0f;
+inline constexpr float RUN_HUD_BAND_HEIGHT = 160.0f;
 
 // Once per program: the templates the screens instantiate.
 void RegisterRunScreenTemplates();

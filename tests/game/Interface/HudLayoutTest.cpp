@@ -1,7 +1,9 @@
 // The HUD's counts as the game's font draws them on a 540x960 screen: long counts stay clear of
-// the clock and of each other.
+// the clock and of each other, and the whole HUD keeps to its top band, over which the field is
+// measured.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,22 @@ TEST_F(HudLayoutTest, LongCountsStayClearOfTheClockAndOfEachOther) {
         EXPECT_FALSE(box.Overlaps(drawn[j].second)) << drawn[i].first << " runs into " << drawn[j].first;
       }
     }
+  }
+}
+
+TEST_F(HudLayoutTest, EverythingButTheBossWarningKeepsToTheTopBand) {
+  ASSERT_NE(manager, nullptr);
+  layout.Run({540.0f, 960.0f}, camera);
+  const scene::GameObject& hud = manager->GetGameObject();
+  ASSERT_GT(hud.ChildCount(), 0u);
+  for (std::size_t i = 0; i < hud.ChildCount(); ++i) {
+    const scene::GameObject& part = hud.Child(i);
+    // The warning blinks over the field for a few seconds before each boss.
+    if (part.Name() == "BossWarning") continue;
+    const ui::RectTransform* rect = part.GetComponent<ui::RectTransform>();
+    ASSERT_NE(rect, nullptr) << part.Name();
+    const float bottom = std::max(rect->LocalToScreen().Apply(rect->RectMin()).y, rect->LocalToScreen().Apply(rect->RectMax()).y);
+    EXPECT_LE(bottom, RUN_HUD_BAND_HEIGHT) << part.Name();
   }
 }
 
