@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/ClipBank.h"
@@ -48,7 +50,19 @@ TEST(ShippedClipsTest, MusicLoopsAndEffectsAreShort) {
     EXPECT_EQ(SynthRecipeLoader::Load(entry.path()).loop, music) << name;
     const float length = bank.Find(name)->Length();
     if (music) {
-      EXPECT_GT(length, 4.0f) << name;
+      // Long enough not to be heard looping, and no short phrase said over and over: the tune's
+      // first eighth and its second differ.
+      EXPECT_GE(length, 30.0f) << name;
+      const SynthRecipe recipe = SynthRecipeLoader::Load(entry.path());
+      const std::vector<SynthNote>& tune = recipe.voices.front().notes;
+      const auto phrase = [&](float from) {
+        std::vector<std::pair<float, float>> notes;  // pitch, start within the phrase
+        for (const SynthNote& note : tune) {
+          if (note.start >= from && note.start < from + length / 8.0f) notes.emplace_back(note.frequency, note.start - from);
+        }
+        return notes;
+      };
+      EXPECT_NE(phrase(0.0f), phrase(length / 8.0f)) << name;
     } else {
       EXPECT_LT(length, 3.0f) << name;
     }
