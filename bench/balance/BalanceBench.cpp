@@ -85,9 +85,9 @@ constexpr float KITE_RANGE = 8.0f;
 // Orbs closer than this pull it towards them, as a player walks to the experience it dropped; a
 // bot that only flees leaves its orbs behind and stays weak.
 constexpr float ORB_RANGE = 6.0f;
-// A boss's arena is a ring of posts 14 units round the player's place at the warning: the bot
+// A boss's arena is a ring of posts 10 units round the player's place at the warning: the bot
 // circles inside it at this radius.
-constexpr float ARENA_ORBIT = 9.0f;
+constexpr float ARENA_ORBIT = 6.5f;
 constexpr std::string_view CHAPTER = "";  // the stored chapter's scene: chapter 0 on fresh settings
 constexpr std::string_view STURDY = "Scenes/Tests/Sturdy";
 
