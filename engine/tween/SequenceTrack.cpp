@@ -29,4 +29,12 @@ void SequenceTrack::Apply(float easedProgress) {
   }
 }
 
+void SequenceTrack::EndCycle(bool backwards) {
+  if (!backwards) Apply(1.0f);
+  // Latest first, so where parts share a value the earliest one's start is what stays.
+  for (std::size_t i = _entries.size(); i-- > 0;) {
+    if (Tween* tween = Tweens::Find(_entries[i].tweenId)) tween->Rewind();
+  }
+}
+
 }  // namespace tween

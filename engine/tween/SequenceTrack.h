@@ -15,6 +15,8 @@ class SequenceTrack final : public Track {
   float Length() const { return _length; }
 
   void Apply(float easedProgress) override;
+  // A forward cycle finishes what it skipped over; then every part goes back to its start.
+  void EndCycle(bool backwards) override;
 
  private:
   struct Entry {

@@ -17,6 +17,8 @@ class Track {
   virtual ~Track() = default;
   virtual void Begin() {}
   virtual void Apply(float easedProgress) = 0;
+  // A looped tween left a cycle (played backwards when `backwards`) for the next one.
+  virtual void EndCycle(bool /*backwards*/) {}
   // From start to end once begun, for tweens given a speed instead of a duration.
   virtual float Distance() const { return 0.0f; }
 };

@@ -54,11 +54,24 @@ void Tween::Begin() {
 }
 
 void Tween::ApplyCycle(int cycle, float progress) {
-  const bool backwards = _loopMode == LoopMode::Yoyo && cycle % 2 == 1;
-  _track->Apply(Evaluate(ease, backwards ? 1.0f - progress : progress));
+  // Every cycle passed since the last step ends first: a sequence replays its parts in each.
+  for (; _cycle < cycle; ++_cycle) _track->EndCycle(IsBackwards(_cycle));
+  _track->Apply(Evaluate(ease, IsBackwards(cycle) ? 1.0f - progress : progress));
+}
+
+void Tween::Rewind() {
+  _completed = false;
+  _cycle = 0;
+  if (_begun) _track->Apply(Evaluate(ease, 0.0f));
 }
 
 void Tween::Complete() {
+  if (sequenceId != 0) {
+    // A sequence part lives as long as its sequence, which may loop and play it again.
+    if (std::exchange(_completed, true)) return;
+    if (auto call = onComplete) call();
+    return;
+  }
   _alive = false;
   // Moved out first: the callback may start tweens, and must run once only.
   if (auto call = std::move(onComplete)) call();

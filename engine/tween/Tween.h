@@ -36,6 +36,8 @@ class Tween {
   // Ends it at the end of its last cycle, whatever the time (a sequence's last step).
   void Finish();
   void Kill() { _alive = false; }
+  // A part of a looping sequence back at its start, ready to play and complete again.
+  void Rewind();
 
   // Time stepped so far by the frame loop, in this tween's own time mode.
   float elapsed = 0.0f;
@@ -60,6 +62,7 @@ class Tween {
 
  private:
   void Begin();
+  bool IsBackwards(int cycle) const { return _loopMode == LoopMode::Yoyo && cycle % 2 == 1; }
   void ApplyCycle(int cycle, float progress);
   void Complete();
 
@@ -73,6 +76,10 @@ class Tween {
   bool _speedBased = false;
   bool _begun = false;
   bool _alive = true;
+  // The cycle last applied.
+  int _cycle = 0;
+  // A sequence part that completed in its sequence's current cycle.
+  bool _completed = false;
 };
 
 }  // namespace tween

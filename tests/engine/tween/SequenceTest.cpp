@@ -69,6 +69,36 @@ TEST_F(SequenceTest, KillingTheSequenceStopsItsPartsAndAPartsTargetGoingStopsOnl
   EXPECT_EQ(Tweens::ActiveCount(), 0u);
 }
 
+TEST_F(SequenceTest, ALoopedSequenceReplaysEveryPartInEachCycle) {
+  // A move over [0, 1], a call at 1, a rest over [1, 2]; value after each step.
+  struct Case {
+    tween::LoopMode mode;
+    std::vector<float> values;
+    std::size_t calls;
+  };
+  const float steps[] = {1.5f, 1.0f, 1.0f, 1.0f, 3.0f};  // to 1.5, 2.5, 3.5, 4.5, 7.5 s
+  for (const Case& c : {Case{tween::LoopMode::Restart, {1.0f, 0.5f, 1.0f, 0.5f, 1.0f}, 3},
+                        Case{tween::LoopMode::Yoyo, {1.0f, 1.0f, 0.5f, 0.5f, 1.0f}, 0}}) {
+    SCOPED_TRACE(c.mode == tween::LoopMode::Restart ? "restart" : "yoyo");
+    log.clear();
+    auto sequence = Tweens::CreateSequence();
+    sequence.Append(Linear(0.0f, 1.0f, 1.0f)).AppendCallback([this] { log.push_back("call"); }).AppendInterval(1.0f);
+    sequence.Handle().SetLoops(3, c.mode);
+    Step(0.0f);
+    std::vector<float> values;
+    for (float seconds : steps) {
+      Step(seconds);
+      values.push_back(value);
+    }
+    EXPECT_EQ(values, c.values);
+    EXPECT_FALSE(sequence.IsActive());
+    // Each pass calls once.
+    if (c.mode == tween::LoopMode::Restart) {
+      EXPECT_EQ(log.size(), c.calls);
+    }
+  }
+}
+
 TEST_F(SequenceTest, RefusesTweensWithoutAnEnd) {
   auto sequence = Tweens::CreateSequence();
   EXPECT_THROW(sequence.Append(Linear(0.0f, 1.0f, 1.0f).SetLoops(tween::ENDLESS)), std::logic_error);
