@@ -106,6 +106,30 @@ TEST_F(WeaponPicksTest, PicksRaiseEachWeaponOneLevelToItsTopAndShowTheEffectEach
   }
 }
 
+TEST_F(WeaponPicksTest, PicksInOneFrameActOnTheOneHolderTheFirstIsCreating) {
+  using namespace weapon_picks;
+  const PickCase cases[] = {
+      {"tomato, two picks", &GameControlSystem::UpdateTomato, &HeldWeapon<Tomato>, 2, 1, 2},
+      {"banana, three picks", &GameControlSystem::UpdateBanana, &HeldWeapon<Banana>, 3, 2, 3},
+      {"kunai past its top", &GameControlSystem::UpdateLeaf, &HeldWeapon<Leaf>, 7, 4, 5},
+      {"corn, two picks", &GameControlSystem::UpdateCorn, &HeldWeapon<Corn>, 2, 1, 2},
+      {"field, two picks", &GameControlSystem::UpdateForce, &HeldWeapon<Force>, 2, 1, 2},
+  };
+  for (const PickCase& c : cases) {
+    SCOPED_TRACE(c.weapon);
+    NewRun();
+    for (int i = 0; i < c.picks; ++i) (Control().*c.pick)();
+    PausedFrame();
+    const Held held = c.held(*world);
+    EXPECT_EQ(held.level, c.level);
+    EXPECT_TRUE(held.rowCopied);
+    EXPECT_EQ(Effects(), c.effects);
+  }
+  // The field's size follows its level as a later pick's would.
+  const auto field = HolderAspect<ForceFieldProperties>::Find(*world);
+  EXPECT_EQ(field.transform->scale, field.properties->size);
+}
+
 TEST_F(WeaponPicksTest, AFirstPickCreatesTheWeaponAtTheNextPausedFrameAndSwitchesItsSystemsOn) {
   const float3 playerAt(3.0f, -2.0f, 0.0f);
   Player().transform->position = playerAt;

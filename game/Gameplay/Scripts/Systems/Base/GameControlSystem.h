@@ -8,6 +8,7 @@
 // frozen while the boss exists) -> fight end (reward; the second slot wins the run).
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 #include "Gameplay/Scripts/Components/Aspects/GameControlAspect.h"
 #include "Gameplay/Scripts/Components/DataHolder.h"
@@ -117,12 +118,23 @@ class GameControlSystem final : public ecs::System {
   void AdvanceClock(GameControlAspect& gameControl);
   void KillBasicEnemies();
   ecs::CommandBuffer NewCommandBuffer();
-  // A weapon pick; afterLevelUp(entity, component) runs after a level's row was copied.
+  // A weapon pick; afterLevelUp(ecb, weapon, where its values come from, component) runs after a
+  // level's row was copied.
   template <class TWeapon, class TAfterLevelUp>
   void PickWeapon(TAfterLevelUp afterLevelUp);
+  // The first copy of a weapon made by a pick this frame and still in its buffer: a second pick
+  // before playback levels that copy up instead of making another.
+  struct PendingWeapon {
+    std::int64_t frame;
+    ecs::CommandBuffer ecb;
+    ecs::Entity weapon;
+    int32_t level;
+  };
   // New records for every blade of the knife holder, with the player's current damage.
   void RelayKnives(ecs::Entity holder, bool isActive);
 
   std::optional<ecs::Query<UnitProperties, EnemyBasicProperties>> _basicEnemies;
   std::optional<ecs::Query<BossBorderTag>> _borders;
+  // By the weapon component's type id.
+  std::unordered_map<uint32_t, PendingWeapon> _pendingWeapons;
 };

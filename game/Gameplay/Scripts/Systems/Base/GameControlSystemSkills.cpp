@@ -4,6 +4,7 @@
 #include "Gameplay/Scripts/Components/Aspects/KniveHolderAspect.h"
 #include "Gameplay/Scripts/Components/Aspects/PlayerAspect.h"
 #include "Gameplay/Scripts/Systems/Skill/WeaponPicks.h"
+#include "engine/core/Time.h"
 #include "engine/ecs/Transform.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr float HEAL_SHARE = 0.25f;  // of the maximum health
 constexpr float LEVEL_UP_EFFECT_SCALE = 2.0f;
 
 // The four weapons that need nothing beyond the row's copy.
-constexpr auto NO_LEVEL_UP_STEP = [](ecs::Entity, const auto*) {};
+constexpr auto NO_LEVEL_UP_STEP = [](ecs::CommandBuffer&, ecs::Entity, ecs::Entity, const auto*) {};
 
 }  // namespace
 
@@ -21,29 +22,49 @@ void GameControlSystem::PickWeapon(TAfterLevelUp afterLevelUp) {
   using Properties = typename TWeapon::Properties;
   ecs::World& world = World();
   const auto held = world.Query<Properties>();
-  if (!held.IsEmpty()) {
-    const ecs::Entity weapon = held.SingletonEntity();
-    Properties& properties = world.GetComponent<Properties>(weapon);
-    if (properties.level >= TWeapon::MAX_LEVEL) return;
-    ++properties.level;
-    const auto& rows = *world.GetComponent<typename TWeapon::LevelData>(weapon).skillData;
-    properties.CopyRow(rows[static_cast<size_t>(properties.level)]);
-    afterLevelUp(weapon, &properties);
-  } else {
-    const GameControlAspect gameControl = GameControlAspect::Find(world);
-    const ecs::Entity weaponTemplate = world.GetComponent<DataHolder>(gameControl.Entity).*TWeapon::SLOT;
+  const auto weaponTemplate = [&world] {
+    return world.GetComponent<DataHolder>(GameControlAspect::Find(world).Entity).*TWeapon::SLOT;
+  };
+  const auto found = _pendingWeapons.find(ecs::ComponentTypeId<Properties>());
+  PendingWeapon* pending = held.IsEmpty() && found != _pendingWeapons.end() &&
+                                   found->second.frame == core::Time::FrameCount()
+                               ? &found->second
+                               : nullptr;
+  if (held.IsEmpty() && pending == nullptr) {
     ecs::CommandBuffer ecb = NewCommandBuffer();
-    const ecs::Entity weapon = ecb.Instantiate(weaponTemplate);
+    const ecs::Entity weapon = ecb.Instantiate(weaponTemplate());
     if constexpr (TWeapon::PLACED_AT_PLAYER) {
       ecb.SetComponent(weapon, ecs::LocalTransform::FromPosition(PlayerAspect::Find(world).Position()));
     }
+    _pendingWeapons.insert_or_assign(ecs::ComponentTypeId<Properties>(),
+                                     PendingWeapon{core::Time::FrameCount(), ecb, weapon, 0});
     TWeapon::Systems::In(world);
+    SpawnLevelUpEffect();
+    return;
   }
+  // A copy still in its buffer is what its template will make of it.
+  const ecs::Entity source = pending ? weaponTemplate() : held.SingletonEntity();
+  Properties properties = world.GetComponent<Properties>(source);
+  if (pending) properties.level = pending->level;
+  if (properties.level >= TWeapon::MAX_LEVEL) return;
+  ++properties.level;
+  const auto& rows = *world.GetComponent<typename TWeapon::LevelData>(source).skillData;
+  properties.CopyRow(rows[static_cast<size_t>(properties.level)]);
+  ecs::CommandBuffer ecb = pending ? pending->ecb : NewCommandBuffer();
+  const ecs::Entity weapon = pending ? pending->weapon : source;
+  if (pending) {
+    pending->level = properties.level;
+    ecb.SetComponent(weapon, properties);
+  } else {
+    world.GetComponent<Properties>(weapon) = properties;
+  }
+  afterLevelUp(ecb, weapon, source, &properties);
   SpawnLevelUpEffect();
 }
 
 void GameControlSystem::UpdateKinve() {
-  PickWeapon<weapon_picks::Knive>([this](ecs::Entity holder, const KniveHolderProperties* properties) {
+  PickWeapon<weapon_picks::Knive>([this](ecs::CommandBuffer&, ecs::Entity holder, ecs::Entity,
+                                         const KniveHolderProperties* properties) {
     // The swap to the upgrade blades lays the ring itself.
     if (properties->level < KniveHolderProperties::SWAP_LEVEL) RelayKnives(holder, !properties->isCooldown);
   });
@@ -55,9 +76,10 @@ void GameControlSystem::UpdateLeaf() { PickWeapon<weapon_picks::Leaf>(NO_LEVEL_U
 void GameControlSystem::UpdateCorn() { PickWeapon<weapon_picks::Corn>(NO_LEVEL_UP_STEP); }
 
 void GameControlSystem::UpdateForce() {
-  PickWeapon<weapon_picks::Force>([this](ecs::Entity field, const ForceFieldProperties* properties) {
-    const ecs::LocalTransform& now = World().GetComponent<ecs::LocalTransform>(field);
-    NewCommandBuffer().SetComponent(field, ecs::LocalTransform{now.position, now.rotation, properties->size});
+  PickWeapon<weapon_picks::Force>([this](ecs::CommandBuffer& ecb, ecs::Entity field, ecs::Entity source,
+                                          const ForceFieldProperties* properties) {
+    const ecs::LocalTransform& now = World().GetComponent<ecs::LocalTransform>(source);
+    ecb.SetComponent(field, ecs::LocalTransform{now.position, now.rotation, properties->size});
   });
 }
 
