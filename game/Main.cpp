@@ -56,13 +56,13 @@ int main(int argc, char** argv) {
   core::Log::Info("Harvest Horde {} ({}, seed {})", APP_VERSION, config.headless ? "headless" : "windowed", seed);
   settings::OpenShared(config.prefDir.empty() ? settings::Settings::UserDataFolder(ORGANISATION, APPLICATION)
                                               : std::filesystem::path(config.prefDir));
-  // The outside services run as local stand-ins, recording beside the stored settings; with a
-  // window, their advertisements and consent form are drawn over the game.
-  const bool drawn = !config.headless;
+  // The outside services run as local stand-ins, recording beside the stored settings. Their
+  // advertisements lie over the game in every run, so a script meets them alike with a window
+  // and without; the consent form is drawn only in a window.
   services::SetOutside(services::LocalServices(
       settings::Shared().FilePath().parent_path(), ServiceSettings::RemoteConfigSource(),
-      drawn ? std::make_shared<services::AdOverlay>() : nullptr,
-      drawn ? std::make_shared<services::ConsentOverlay>() : nullptr));
+      std::make_shared<services::AdOverlay>(),
+      config.headless ? nullptr : std::make_shared<services::ConsentOverlay>()));
 
   int code = 1;
   try {

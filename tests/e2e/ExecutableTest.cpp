@@ -196,7 +196,7 @@ TEST(ExecutableTest, ALossOffersARevivePlayedForAVideoThenTheNextLossEndsTheRunA
   const std::string prefs = TempPath("prefs");
   std::filesystem::remove_all(prefs);
   // The frail gardener stands still and takes the first offer of each level-up; the first loss
-  // comes at frame 1347, and the revive button is pressed at 1363; the video plays for three
+  // comes at frame 1347, and the revive button is pressed at 1363; the video plays for five
   // seconds.
   const std::string moves = TempPath("revive.input");
   std::ofstream(moves) << "1163 press Revive\n";
@@ -208,7 +208,7 @@ TEST(ExecutableTest, ALossOffersARevivePlayedForAVideoThenTheNextLossEndsTheRunA
   const std::vector<long> revives = FramesOf(lines, "revived");
   ASSERT_EQ(losses.size(), 2u) << lines.substr(lines.size() - std::min<std::size_t>(lines.size(), 600));
   ASSERT_EQ(revives.size(), 1u);
-  EXPECT_GE(revives[0] - 1363, 3 * 60) << "the reward comes when the video ends";
+  EXPECT_GE(revives[0] - 1363, 5 * 60) << "the reward comes when the video ends";
   EXPECT_LT(revives[0], losses[1]);
   EXPECT_EQ(FramesOf(lines, "panel").size(), FramesOf(lines, "levelUp").size() + 2) << "level-ups, one revive, one lose";
   EXPECT_TRUE(lines.ends_with("\"outcome\":\"lost\"}\n"));
@@ -383,6 +383,34 @@ TEST(ExecutableTest, AWindowedRunSavesItsLastFrameAndGoesOnWithoutSound) {
   EXPECT_NE(support::PixelOf(*png, 270, 480), (support::Rgb{0, 0, 0}));
 }
 
+// The home screen's video: Play pressed while it plays meets the video, not the button under
+// it; once it is over, Play starts the run, at the same frame with a window and without.
+TEST(ExecutableTest, OneScriptPlaysOneRunThroughARewardedVideoWithAWindowAndWithout) {
+  if (support::WithDisplay({"true"}).empty()) GTEST_SKIP() << "no DISPLAY and no xvfb-run: cannot open a window";
+  const std::string answered = TempPath("answered");
+  std::filesystem::remove_all(answered);
+  const std::string consent = TempPath("consent.input");
+  std::ofstream(consent) << "10 press AgreeButton\n";
+  ASSERT_EQ(RunGame({"--headless", "--frames", "30", "--pref-dir", answered, "--script", consent}).exitCode, 0);
+  const std::string script = TempPath("video.input");
+  std::ofstream(script) << "30 press Reward\n40 press YesButton\n100 press Play\n400 press Play\n";
+  auto report = [&](bool windowed) {
+    const std::string prefs = TempPath(windowed ? "windowed" : "headless");
+    std::filesystem::remove_all(prefs);
+    std::filesystem::copy(answered, prefs, std::filesystem::copy_options::recursive);
+    std::vector<std::string> args = {"--frames", "480", "--report", "--pref-dir", prefs, "--script", script};
+    if (!windowed) args.insert(args.begin(), "--headless");
+    const Outcome run = RunGame(args, SOFTWARE_WINDOW, windowed);
+    EXPECT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+    return ReportLines(run);
+  };
+  const std::string headless = report(false);
+  const std::vector<long> started = FramesOf(headless, "gameData");
+  ASSERT_FALSE(started.empty()) << headless;
+  EXPECT_GT(started.front(), 400) << "the press at 100 met the video";
+  EXPECT_EQ(report(true), headless);
+}
+
 TEST(ExecutableTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   if (support::WithDisplay({"true"}).empty()) GTEST_SKIP() << "no DISPLAY and no xvfb-run: cannot open a window";
   const Outcome run = RunGame({"--frames", "2", "--screenshot", "/no-such-folder/shot.png", "--pref-dir",
@@ -479,16 +507,16 @@ std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> 
 
 // Answer the consent box, play a gardener of 40 health (frail, but alive at the second level-up)
 // and take the first offer of the first level-up (frame 866); at the second (frame 1408) ask for a
-// reroll's video and pick once it has played; at the loss (frame 1849) revive for a video; once
-// revived (frame 2047), pause and go home.
+// reroll's video and pick once it has played (frame 1740); at the loss (frame 1989) revive for a
+// video once the interstitial after the pick has gone; once revived, pause and go home.
 std::string VideosAndHomeScript() {
   const std::string script = TempPath("videos_and_home.input");
   std::ofstream out(script);
   out << "10 press AgreeButton\n60 press Play\n";
   for (int frame = RUN_STARTED; frame <= 1400; frame += 20) out << frame << " press Skill1\n";
   out << "1416 press Reroll\n";
-  for (int frame = 1600; frame <= 1680; frame += 20) out << frame << " press Skill1\n";
-  out << "1865 press Revive\n2095 press Pause\n2105 press Home\n";
+  for (int frame = 1740; frame <= 1820; frame += 20) out << frame << " press Skill1\n";
+  out << "2110 press Revive\n2440 press Pause\n2450 press Home\n";
   return script;
 }
 
@@ -525,7 +553,7 @@ TEST(ExecutableTest, ServicesStartInOrderAndARunsAnalyticsFollowTheRemoteValuesO
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string prefs = PlayedBeforePrefs(std::to_string(&c - cases), c.source);
-    const Outcome run = RunGame({"--headless", "--frames", "2400", "--seed", "7", "--report", "--pref-dir", prefs, "--scene",
+    const Outcome run = RunGame({"--headless", "--frames", "2700", "--seed", "7", "--report", "--pref-dir", prefs, "--scene",
                                  MutatedChapter("frail_services", PLAYER_HEALTH, R"("maxHealth": 40)"), "--script",
                                  VideosAndHomeScript()});
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -90,6 +90,34 @@ TEST_F(RunFlowTest, ASkippedVideoLetsTheCountdownRunOutIntoTheLosePanel) {
   EXPECT_EQ(core::Time::TimeScale(), 0.0f);
 }
 
+// Whatever keeps a finished video from coming, the countdown goes on into the lose panel.
+TEST_F(RunFlowTest, WithNoFinishedVideoComingTheCountdownRunsOutIntoTheLosePanel) {
+  const struct {
+    const char* name;
+    std::string remote;
+    services::Answering show;
+  } cases[] = {
+      {"ads switched off", R"({"isturnonads": false})", services::Answering::Succeed()},
+      {"ads switched off by an unreadable value", R"({"isturnonads": "maybe"})", services::Answering::Succeed()},
+      {"the show never answers", "", services::Answering::Never()},
+      {"the show fails", "", services::Answering::Fail()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunFlowTest::TearDown();
+    RunFlowTest::SetUp();
+    if (!c.remote.empty()) DeliverRemote(c.remote);
+    mediation->show = c.show;
+    manager->LoseGame();
+    Seconds(1.5f);
+    manager->Revive();
+    Seconds(4.0f);
+    EXPECT_EQ(Countdown(), "0");
+    EXPECT_FALSE(Shown(manager->revivePanel));
+    EXPECT_TRUE(Shown(manager->losePanel));
+  }
+}
+
 TEST_F(RunFlowTest, AFinishedVideoAfterTheOfferClosedPaysNothing) {
   manager->LoseGame();
   manager->Revive();

@@ -88,6 +88,20 @@ TEST_F(SkillChoiceScreenTest, SubmitPicksTheFirstOfferAtOnceAndNothingOnceTheCho
   EXPECT_EQ(choice->roll->OwnedLevel(first), first == SkillType::KniveRotate ? 2 : 1);
 }
 
+TEST_F(SkillChoiceScreenTest, AFinishedRerollVideoRollsAgainEvenWhenItEndsAfterThePick) {
+  InitialisedManager();
+  int rolls = 0;
+  choice->offered.Subscribe([&rolls](const SkillRoll::Offers&) { ++rolls; });
+  manager->UpdateExpBar(5.0f);
+  EXPECT_EQ(rolls, 1);
+  choice->RollSkillAds();
+  Seconds(0.5f);
+  choice->Pick(0);
+  EXPECT_FALSE(manager->upgratePanel->ActiveSelf());
+  Seconds(services::TimedAdPresenter::VIDEO_SECONDS + 0.5f);
+  EXPECT_EQ(rolls, 2) << "the reward rolls the offers again";
+}
+
 TEST_F(SkillChoiceScreenTest, TheHealOfferFillsEveryButtonOnceAllIsCapped) {
   manager->UpdateExpBar(5.0f);  // the first showing makes the choice's record of owned skills
   choice->Pick(0);

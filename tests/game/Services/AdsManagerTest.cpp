@@ -33,7 +33,7 @@ TEST_F(AdsManagerTest, ARewardedVideoAnswersAsItEnded) {
     std::vector<ShowResult> expected;
   } cases[] = {
       {"watched to the end", Answering::Succeed(), VideoEnd::WatchedToEnd, {ShowResult::Finished}},
-      {"skipped", Answering::Succeed(), VideoEnd::Skipped, {ShowResult::Skipped}},
+      {"closed without the reward", Answering::Succeed(), VideoEnd::Skipped, {}},
       {"showing fails", Answering::Fail(), VideoEnd::WatchedToEnd, {ShowResult::Failed}},
       {"the service never answers", Answering::Never(), VideoEnd::WatchedToEnd, {}},
       {"the service answers twice", Answering::Twice(), VideoEnd::WatchedToEnd, {ShowResult::Finished}},
@@ -50,8 +50,12 @@ TEST_F(AdsManagerTest, ARewardedVideoAnswersAsItEnded) {
     presenter->videoEnd = c.end;
     ads.ShowRewardedVideo("Revive", Listener());
     EXPECT_TRUE(heard.empty()) << "no answer inside the call";
+    Seconds(0.5f);
+    const bool opened = c.show.succeeds && c.show.times > 0 && c.show.delaySeconds == 0.0f;
+    EXPECT_EQ(ads.IsRewardedVideoShowing(), opened) << "on the screen from its opening";
     Seconds(8.0f);
     EXPECT_EQ(heard, c.expected);
+    EXPECT_FALSE(ads.IsRewardedVideoShowing()) << "and off it once closed";
   }
 }
 

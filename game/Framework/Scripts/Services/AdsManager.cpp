@@ -66,6 +66,8 @@ void AdsManager::Init() {
 
 bool AdsManager::IsRewardedVideoReady() const { return _rewarded && _rewarded->IsLoaded(); }
 
+bool AdsManager::IsRewardedVideoShowing() const { return _rewarded && _rewarded->IsShowing(); }
+
 bool AdsManager::IsInterstitialLoaded() const { return _interstitial && _interstitial->IsLoaded(); }
 
 void AdsManager::OnApplicationPause(bool isPaused) {

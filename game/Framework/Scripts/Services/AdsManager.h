@@ -54,6 +54,8 @@ class AdsManager final : public Singleton<AdsManager>, public IAdsClient {
   void SetConsent();
 
   bool Initialised() const { return _rewarded != nullptr; }
+  // A rewarded video is on the screen now (opened, not yet closed).
+  bool IsRewardedVideoShowing() const;
 
   // When the last interstitial or rewarded video closed, on the local clock.
   static inline Clock::time_point LastTimeShowed = Clock::time_point::min();

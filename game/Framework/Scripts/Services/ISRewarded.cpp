@@ -4,18 +4,20 @@
 #include "Framework/Scripts/Services/AdsManager.h"
 #include "Framework/Scripts/Services/Analytics.h"
 #include "Framework/Scripts/Services/SdkSubscriptions.h"
-#include "engine/core/RoutineWaits.h"
 #include "engine/services/OutsideServices.h"
 
 ISRewarded::ISRewarded(AdsManager& adsClient) : _adsClient(adsClient), _sdk(services::Outside().mediation) {
   auto& e = _sdk->events;
-  Subscribe(e.rewardedOpened, [] { AdsLog::Event("I got RewardedVideoAdOpenedEvent"); }, _unsubscribe);
+  Subscribe(e.rewardedOpened, [this] {
+    AdsLog::Event("I got RewardedVideoAdOpenedEvent");
+    _showing = true;
+  }, _unsubscribe);
   Subscribe(e.rewardedClicked, [](const services::AdPlacement&) { AdsLog::Event("I Clicked RewardedVideoAdClickedEvent"); },
             _unsubscribe);
   Subscribe(e.rewardedClosed, [this] {
     AdsLog::Event("I got RewardedVideoAdClosedEvent");
+    _showing = false;
     _adsClient.SetLastTimeShowed();
-    if (_onRewarded.Live()) _adsClient.StartRoutine(SkipIfUnrewarded(_requests));
   }, _unsubscribe);
   Subscribe(e.rewardedAvailabilityChanged, [](bool available) {
     AdsLog::Event(std::string("I got RewardedVideoAvailabilityChangedEvent, value = ") + (available ? "True" : "False"));
@@ -46,7 +48,6 @@ void ISRewarded::ShowRewardedAd(const std::string& placement) { _sdk->ShowReward
 
 void ISRewarded::ShowRewardedAd(const std::string& placementName, RewardedHandler onRewarded) {
   _onRewarded = std::move(onRewarded);
-  ++_requests;
   if (IsLoaded()) {
     ShowRewardedAd(placementName);
     Analytics::LogWatchAds("reward", placementName);
@@ -57,8 +58,3 @@ void ISRewarded::ShowRewardedAd(const std::string& placementName, RewardedHandle
 }
 
 void ISRewarded::GiveRewardResult(ShowResult result) { _onRewarded.Answer(result); }
-
-core::Routine ISRewarded::SkipIfUnrewarded(int request) {
-  co_await core::NextFrame();
-  if (request == _requests) _onRewarded.Answer(ShowResult::Skipped);
-}

@@ -1,16 +1,13 @@
 #pragma once
 // Rewarded videos of the mediation service. The handler of the last request waits for its
-// answer: Finished when the service grants the reward, Failed when showing or loading fails,
-// Skipped when the video closes without a reward. It is answered once, then dropped.
+// answer: Finished when the service grants the reward, Failed when showing or loading fails; a
+// video closed without a reward answers nothing. It is answered once, then dropped.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Framework/Scripts/Services/RewardedHandler.h"
-#include <memory>
-
-#include "engine/core/Routine.h"
-
 #include "engine/services/MediationAds.h"
 
 class AdsManager;
@@ -26,15 +23,13 @@ class ISRewarded {
   void ShowRewardedAd(const std::string& placement);
   void ShowRewardedAd(const std::string& placementName, RewardedHandler onRewarded);
   void GiveRewardResult(ShowResult result);
+  // Between the video's opening and its close.
+  bool IsShowing() const { return _showing; }
 
  private:
-  // A reward may follow the close by a frame: only then is the video taken as skipped.
-  core::Routine SkipIfUnrewarded(int request);
-
   AdsManager& _adsClient;
   std::shared_ptr<services::IMediationAds> _sdk;
   RewardedHandler _onRewarded;
-  // Requests made so far: a late skip must not answer a newer request.
-  int _requests = 0;
+  bool _showing = false;
   std::vector<std::function<void()>> _unsubscribe;
 };

@@ -55,8 +55,8 @@ void SkillManager::RollSkill() {
 
 void SkillManager::RollSkillAds() {
   AdsManager::Instance().ShowRewardedVideo("RollSkill", {*this, [this](ShowResult result) {
-    // Only while the choice is still open: a late reward has nothing left to reroll.
-    if (result == ShowResult::Finished && IsActiveAndEnabled()) RollSkill();
+    // A reward that comes once the choice has closed rolls too; the next level-up rolls afresh.
+    if (result == ShowResult::Finished) RollSkill();
   }});
 }
 

@@ -161,10 +161,11 @@ void UiManager::LoseGame() {
 core::Routine UiManager::RevivePanel() {
   ShowPanel(revivePanel, "Revive");
   for (const char* text : REVIVE_COUNTDOWN) {
-    // One second of real time, not counting while the revive video plays.
+    // One second of real time, not counting while a video covers the panel: nothing else (ads
+    // off, a failure, a skip, a show that never comes) holds it.
     float left = 1.0f;
-    co_await core::WaitUntil([this, &left] {
-      if (!_reviveVideoPlaying) left -= core::Time::UnscaledDeltaTime();
+    co_await core::WaitUntil([&left] {
+      if (!AdsManager::Instance().IsRewardedVideoShowing()) left -= core::Time::UnscaledDeltaTime();
       return left <= 0.0f;
     });
     SetText(timeRevive, text);
@@ -174,10 +175,14 @@ core::Routine UiManager::RevivePanel() {
 }
 
 void UiManager::Revive() {
-  if (_end != End::ReviveOffer || _reviveVideoPlaying) return;
-  _reviveVideoPlaying = true;
-  AdsManager::Instance().ShowRewardedVideo("Revive", {*this, [this](ShowResult result) {
-    _reviveVideoPlaying = false;
+  AdsManager& ads = AdsManager::Instance();
+  // A second press while the video plays, or in the frame of the first, would take the first
+  // request's answer.
+  if (_end != End::ReviveOffer || ads.IsRewardedVideoShowing() || _reviveAskedInFrame == core::Time::FrameCount()) {
+    return;
+  }
+  _reviveAskedInFrame = core::Time::FrameCount();
+  ads.ShowRewardedVideo("Revive", {*this, [this](ShowResult result) {
     // A reward that comes once the offer has closed is not paid.
     if (result != ShowResult::Finished || _end != End::ReviveOffer) return;
     StopAllRoutines();

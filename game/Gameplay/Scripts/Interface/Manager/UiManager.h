@@ -108,6 +108,6 @@ class UiManager final : public scene::Component {
 
   End _end = End::None;
   bool _leaving = false;
-  bool _reviveVideoPlaying = false;
+  std::int64_t _reviveAskedInFrame = -1;
   bool _choiceOnHold = false;
 };
