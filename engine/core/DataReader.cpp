@@ -90,7 +90,11 @@ bool DataReader::IsObject() const { return _node->is_object(); }
 bool DataReader::IsArray() const { return _node->is_array(); }
 bool DataReader::IsString() const { return _node->is_string(); }
 
-bool DataReader::Has(std::string_view key) const { return _node->is_object() && _node->contains(key); }
+bool DataReader::Has(std::string_view key) const {
+  // Optional fields of something that is not an object would all read as their fallbacks.
+  if (!_node->is_object()) Fail("expected an object");
+  return _node->contains(key);
+}
 
 std::vector<std::string> DataReader::Keys() const {
   if (!_node->is_object()) Fail("expected an object");

@@ -41,6 +41,7 @@ class DataReader {
   bool IsObject() const;
   bool IsArray() const;
   bool IsString() const;
+  // Throws unless this is an object.
   bool Has(std::string_view key) const;
   // Object keys in file order.
   std::vector<std::string> Keys() const;
@@ -67,7 +68,8 @@ class DataReader {
   bool Bool(std::string_view key) const { return (*this)[key].AsBool(); }
   std::string String(std::string_view key) const { return (*this)[key].AsString(); }
   float3 Float3(std::string_view key) const { return (*this)[key].AsFloat3(); }
-  // Optional fields: the fallback when missing, an error when present with the wrong type.
+  // Optional fields: the fallback when missing, an error when present with the wrong type or
+  // when this is not an object.
   float Float(std::string_view key, float fallback) const { return Has(key) ? Float(key) : fallback; }
   int Int(std::string_view key, int fallback) const { return Has(key) ? Int(key) : fallback; }
   bool Bool(std::string_view key, bool fallback) const { return Has(key) ? Bool(key) : fallback; }

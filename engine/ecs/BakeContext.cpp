@@ -44,8 +44,11 @@ Entity BakeContext::BakeObject(const core::DataReader& object) {
   for (const std::string& key : object.Keys()) {
     if (IsObjectField(key)) continue;
     const BakerBase* baker = BakerRegistry::Instance().Find(key);
-    if (baker == nullptr) object[key].Fail("no baker for the authoring component " + key);
-    baker->BakeFrom(object[key], *this);
+    const core::DataReader component = object[key];
+    if (baker == nullptr) component.Fail("no baker for the authoring component " + key);
+    // A component that is not an object would bake from its defaults alone.
+    if (!component.IsObject()) component.Fail("expected an object");
+    baker->BakeFrom(component, *this);
   }
   if (object.Has("children")) {
     const Entity parent = _current;

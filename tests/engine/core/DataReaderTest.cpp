@@ -59,6 +59,12 @@ TEST(DataReaderTest, BadValuesFailNamingTheFileAndTheField) {
        "o.deep: unknown field deep"},
       {"too deep", "{ \"a\": " + Nested(DataReader::MAX_DEPTH) + " }", [](const DataReader&) {},
        "t.json: line 1: nested deeper than 48 levels"},
+      {"optional field of a number", R"({ "o": 7 })", [](const DataReader& d) { d["o"].Float("x", 1.0f); },
+       "t.json: o: expected an object"},
+      {"optional field of null", R"({ "o": null })", [](const DataReader& d) { d["o"].String("s", ""); },
+       "t.json: o: expected an object"},
+      {"optional field of an array", R"({ "o": [1] })", [](const DataReader& d) { d["o"].Has("x"); },
+       "t.json: o: expected an object"},
       {"brackets in strings do not count", "{ \"a\": \"" + std::string(100, '[') + "\", \"b\": 1 }",
        [](const DataReader& d) { d.Int("c"); }, "c: missing"},
   };

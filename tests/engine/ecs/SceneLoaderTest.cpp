@@ -46,6 +46,16 @@ class SpawnerBaker final : public ecs::Baker<SpawnerAuthoring> {
   }
 };
 
+// Every field optional, as many components are.
+struct TagAuthoring {
+  std::string text;
+  static TagAuthoring Read(const core::DataReader& d) { return TagAuthoring{d.String("text", "tag")}; }
+};
+
+class TagBaker final : public ecs::Baker<TagAuthoring> {
+  void Bake(const TagAuthoring& a, ecs::BakeContext& ctx) const override { ctx.AddComponent(Label{a.text}); }
+};
+
 class SceneLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -56,6 +66,7 @@ class SceneLoaderTest : public ::testing::Test {
     SceneLoader::SetDataFolder(_folder);
     ecs::BakerRegistry::Instance().Add<UnitBaker>("UnitAuthoring");
     ecs::BakerRegistry::Instance().Add<SpawnerBaker>("SpawnerAuthoring");
+    ecs::BakerRegistry::Instance().Add<TagBaker>("TagAuthoring");
     Write("Prefabs/Bullet", R"({ "name": "Bullet", "UnitAuthoring": { "maxHealth": 1 } })");
     Write("Prefabs/Enemies/Potato", R"({ "name": "Potato", "scale": 2,
         "UnitAuthoring": { "maxHealth": 30, "speed": 1.5, "bullet": "Prefabs/Bullet" },
@@ -118,6 +129,11 @@ TEST_F(SceneLoaderTest, BadSceneFailsNamingFileAndFieldAndKeepsNothing) {
       {R"({ "objects": [ { "position": [1, 2] } ] })", "objects[0].position"},
       {R"({ "objects": [ { "SpawnerAuthoring": { "enemy": "Prefabs/Enemies/Nope" } } ] })",
        "objects[0].SpawnerAuthoring.enemy: no template Prefabs/Enemies/Nope"},
+      {R"({ "objects": [ { "TagAuthoring": 7 } ] })", "objects[0].TagAuthoring: expected an object"},
+      {R"({ "objects": [ { "TagAuthoring": null } ] })", "objects[0].TagAuthoring: expected an object"},
+      {R"({ "objects": [ { "TagAuthoring": "big" } ] })", "objects[0].TagAuthoring: expected an object"},
+      {R"({ "objects": [ { "children": [ { "TagAuthoring": [] } ] } ] })",
+       "objects[0].children[0].TagAuthoring: expected an object"},
       {R"({ "things": [] })", "objects: missing"},
       {R"({ "objects": [ )", "not valid JSON"},
   };
