@@ -13,6 +13,7 @@
 #include "GameSetup.h"
 #include "Report/RunReport.h"
 #include "Report/ScriptedPicks.h"
+#include "Report/ScriptedPresses.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   int code = 1;
   try {
     RegisterScriptedPicks();  // before the host reads the script
+    RegisterScriptedPresses();
     host::GameHost gameHost(config, {HH_DATA_DIR, HH_FONT_FILE}, {WINDOW_TITLE});
     RegisterGame(flags, {&gameHost.Audio(), &gameHost.Renderer()});
     std::optional<RunReport> report;

@@ -3,7 +3,9 @@
 #include "engine/input/InputFileError.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -80,6 +82,11 @@ std::map<std::string, InputTimeline::CommandParser, std::less<>>& Commands() {
   return commands;
 }
 
+std::vector<std::string>& PressNames() {
+  static std::vector<std::string> names;
+  return names;
+}
+
 Apply ParseCommand(const LineReader& r, const InputTimeline::CommandParser& parser) {
   std::vector<std::string_view> words;
   for (size_t i = 2; i < r.Count(); ++i) words.push_back(r.Word(i));
@@ -142,6 +149,10 @@ Apply ParseFinger(const LineReader& r) {
 
 Apply ParsePress(const LineReader& r) {
   r.ExpectCount(3);
+  const std::vector<std::string>& names = PressNames();
+  if (!names.empty() && std::find(names.begin(), names.end(), r.Word(2)) == names.end()) {
+    r.Fail(fmt::format("unknown control '{}' (one of {})", r.Word(2), fmt::join(names, ", ")));
+  }
   return [name = std::string(r.Word(2))](InputDevices& d) { d.PressNamed(name); };
 }
 
@@ -153,6 +164,8 @@ void InputTimeline::AddCommand(std::string verb, CommandParser parser) {
   }
   Commands()[std::move(verb)] = std::move(parser);
 }
+
+void InputTimeline::SetPressNames(std::vector<std::string> names) { PressNames() = std::move(names); }
 
 InputTimeline InputTimeline::Parse(std::string_view text, std::string_view fileName) {
   InputTimeline timeline;

@@ -47,6 +47,9 @@ class InputTimeline {
   using CommandParser = std::function<std::function<void()>(const std::vector<std::string_view>& words)>;
   // For timelines parsed from now on; a verb of the devices cannot be taken.
   static void AddCommand(std::string verb, CommandParser parser);
+  // For timelines parsed from now on: the controls `press` may name, so that a misspelt name
+  // fails the script rather than tapping nothing. Empty (the default): any name.
+  static void SetPressNames(std::vector<std::string> names);
 
   static InputTimeline Parse(std::string_view text, std::string_view fileName);
   static InputTimeline Load(const std::filesystem::path& file);

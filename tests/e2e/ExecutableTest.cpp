@@ -327,6 +327,7 @@ TEST(ExecutableTest, BadScriptsStopTheStartNamingTheLine) {
   } cases[] = {
       {"0 stick nan 0\n", "bad.input:1: x 'nan' is not a finite number"},
       {"0 key d down\n5 key jump down\n", "bad.input:2: unknown key 'jump' (one of a, b, "},
+      {"10 press AgreeButton\n60 press play\n", "bad.input:2: unknown control 'play' (one of AgreeButton, "},
   };
   for (const auto& c : cases) {
     const std::string script = TempPath("bad.input");

@@ -175,6 +175,16 @@ TEST_F(ScriptedInputTest, NamedPressesLastTheirFrameOnly) {
   EXPECT_EQ(seen, (std::vector<std::vector<std::string>>{{}, {"Play", "Skill1"}, {}}));
 }
 
+TEST(InputTimelineTest, APressOfANameNoScreenHasIsRefusedWhenTheScriptIsRead) {
+  InputTimeline::SetPressNames({"Play", "Skill1"});
+  EXPECT_EQ(InputTimeline::Parse("1 press Play\n2 press Skill1\n", "menu.input").Inputs().size(), 2u);
+  EXPECT_THAT([] { InputTimeline::Parse("1 press Play\n2 press play\n", "menu.input"); },
+              testing::ThrowsMessage<input::InputFileError>(
+                  testing::StrEq("menu.input:2: unknown control 'play' (one of Play, Skill1)")));
+  InputTimeline::SetPressNames({});
+  EXPECT_EQ(InputTimeline::Parse("1 press Anything\n", "menu.input").Inputs().size(), 1u) << "no names: any";
+}
+
 TEST(InputTimelineTest, MissingFileNamesIt) {
   EXPECT_THAT([] { InputTimeline::Load("/nowhere/run.input"); },
               testing::ThrowsMessage<input::InputFileError>(

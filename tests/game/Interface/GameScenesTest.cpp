@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "Framework/CommonFeatures/ConfirmBox.h"
+#include "Framework/CommonFeatures/GDPRBox.h"
+#include "Framework/CommonFeatures/NoInternetBox.h"
 #include "Framework/CommonFeatures/ReviewInappBox.h"
+#include "Framework/CommonFeatures/WaittingBox.h"
 #include "Framework/Scripts/Audio/MusicManager.h"
 #include "Framework/Scripts/Common/DataManager.h"
 #include "Framework/Scripts/Common/GlobalTimeScript.h"
@@ -22,8 +28,12 @@
 #include "engine/ecs/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObjects.h"
+#include "engine/scene/Resources.h"
+#include "engine/services/AdOverlay.h"
+#include "engine/services/ConsentOverlay.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "Report/ScriptedPresses.h"
 #include "game/Framework/NullMusic.h"
 #include "game/Services/ServicesFixture.h"
 
@@ -163,5 +173,41 @@ TEST_F(GameScenesTest, ADeveloperBuildsRunCarriesTheDebugPanelAndTheFrameRate) {
   EXPECT_TRUE(box->GetGameObject().ActiveSelf());
 }
 #endif
+
+// Every control a player can meet, by the name a script presses it by.
+void CollectControls(const scene::GameObject& object, std::set<std::string>& names) {
+  if (object.GetComponent<ui::Button>() != nullptr) names.insert(object.Name());
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectControls(object.Child(i), names);
+}
+
+// A developer build's debug panel is worked by pointer only; scripts have no business there.
+void CollectControls(const scene::Scene& scene, std::set<std::string>& names) {
+  for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+    if (scene.Root(i).Name() != "DebugCanvas") CollectControls(scene.Root(i), names);
+  }
+}
+
+template <class... TBoxes>
+void CollectBoxControls(std::set<std::string>& names) {
+  (CollectControls(*scene::Resources::Load(BaseBox<TBoxes>::FOLDER + core::TypeName<TBoxes>()), names), ...);
+}
+
+TEST_F(GameScenesTest, AScriptMayPressEveryControlOfTheScreensBoxesAndOverlaysAndNothingElse) {
+  std::set<std::string> controls;
+  Frames(1);
+  CollectControls(SceneManager::GetActiveScene(), controls);
+  StartManager::Instance->PlayButton();
+  ASSERT_GT(FramesTo("Gameplay"), 0);
+  CollectControls(SceneManager::GetActiveScene(), controls);
+  CollectBoxControls<ConfirmBox, GDPRBox, NoInternetBox, ReviewInappBox, WaittingBox>(controls);
+  services::AdOverlay ads;
+  ads.ShowRewardedVideo("Revive", [](services::VideoEnd) {});
+  ads.ShowInterstitial("Restart", [] {});
+  services::ConsentOverlay().ShowConsentForm([](bool) {});
+  CollectControls(SceneManager::GetActiveScene(), controls);
+  CollectControls(SceneManager::PersistentScene(), controls);
+  const std::vector<std::string>& pressable = PressableControls();
+  EXPECT_EQ(controls, std::set<std::string>(pressable.begin(), pressable.end()));
+}
 
 }  // namespace
