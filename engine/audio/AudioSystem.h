@@ -23,6 +23,8 @@ class AudioSystem {
   AudioMixer& Mixer() { return *_mixer; }
   const ClipBank& Clips() const { return _clips; }
   ClipPtr FindClip(std::string_view name) const { return _clips.Find(name); }
+  // Throws RecipeError naming the missing recipe.
+  ClipPtr RequireClip(std::string_view name) const { return _clips.Require(name); }
   AudioSource CreateSource(MixerGroup group) { return AudioSource(_mixer, group); }
   bool HasSound() const { return !_device->IsNull(); }
 

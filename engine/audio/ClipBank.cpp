@@ -18,10 +18,14 @@ ClipBank ClipBank::LoadRecipes(const std::filesystem::path& folder) {
   }
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    if (entry.path().extension() != ".json") continue;
+    // A folder or a pipe in a recipe's place would leave its sound out without a word.
+    if (!entry.is_regular_file()) throw RecipeError(fmt::format("{}: not a regular file", entry.path().string()));
+    files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
   ClipBank bank;
+  bank._folder = folder;
   for (const auto& file : files) {
     bank.Add(Synthesize(SynthRecipeLoader::Load(file), file.stem().string(), DEVICE_SAMPLE_RATE));
   }
@@ -35,6 +39,12 @@ void ClipBank::Add(const AudioClip& clip) {
 ClipPtr ClipBank::Find(std::string_view name) const {
   const auto found = _clips.find(name);
   return found == _clips.end() ? nullptr : found->second;
+}
+
+ClipPtr ClipBank::Require(std::string_view name) const {
+  ClipPtr clip = Find(name);
+  if (!clip) throw RecipeError(fmt::format("{}: sound recipe not found", (_folder / (std::string(name) + ".json")).string()));
+  return clip;
 }
 
 std::vector<std::string> ClipBank::Names() const {

@@ -12,17 +12,21 @@ namespace audio {
 
 class ClipBank {
  public:
-  // Synthesises every *.json recipe in `folder`; throws RecipeError on the first bad one.
+  // Synthesises every *.json recipe in `folder`; throws RecipeError on the first bad one, or on
+  // a *.json there that is not a regular file.
   static ClipBank LoadRecipes(const std::filesystem::path& folder);
 
   // Replaces a clip of the same name.
   void Add(const AudioClip& clip);
   // Empty when there is no clip of that name.
   ClipPtr Find(std::string_view name) const;
+  // Throws RecipeError naming the recipe file a clip of that name would come from.
+  ClipPtr Require(std::string_view name) const;
   std::vector<std::string> Names() const;
 
  private:
   std::map<std::string, ClipPtr, std::less<>> _clips;
+  std::filesystem::path _folder;
 };
 
 }  // namespace audio

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/RoutineRunner.h"
@@ -25,6 +26,8 @@ namespace host {
 namespace {
 
 GameHost* current = nullptr;
+// Any size shows whether the font opens; this one is among those the screens ask for.
+constexpr int FONT_CHECK_SIZE = 24;
 
 }  // namespace
 
@@ -53,10 +56,14 @@ GameHost::GameHost(const core::AppConfig& config, HostPaths paths, HostLook look
   } else {
     OpenWindow();
   }
+  _fonts = std::make_unique<render::FontLibrary>(_paths.fontFile, _textures);
+  // Every screen's text is set in it: a game without it would show no words at all.
+  if (_fonts->Get(FONT_CHECK_SIZE, 0, false) == nullptr) {
+    throw core::DataError(_paths.fontFile + ": the interface font cannot be opened");
+  }
   _sprites = std::make_unique<render::SpriteRegistry>(_textures);
   _sprites->LoadFolder(_paths.dataFolder / "Sprites");
   render::SpriteRegistry::SetMain(_sprites.get());
-  _fonts = std::make_unique<render::FontLibrary>(_paths.fontFile, _textures);
   _renderer = std::make_unique<render::Renderer>(*_backend, _textures, _fonts.get());
   // Headless, nothing is shown or saved; a test may turn drawing on to count what would be.
   _renderer->SetDrawing(!_config.headless);

@@ -3,7 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SpriteRegistry.h"
+
 namespace render {
+
+Sprite ReadSprite(const core::DataReader& field) {
+  const std::string name = field.AsString();
+  const SpriteRegistry* registry = SpriteRegistry::Main();
+  if (registry == nullptr) return Sprite{};
+  const Sprite* sprite = registry->Find(name);
+  if (sprite == nullptr) field.Fail("unknown sprite '" + name + "'");
+  return *sprite;
+}
 
 float4 ReadColor(const core::DataReader& field) {
   if (!field.IsArray() || field.Size() != 4) field.Fail("expected [r, g, b, a]");

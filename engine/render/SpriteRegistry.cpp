@@ -21,6 +21,7 @@ const SpriteRegistry* SpriteRegistry::Main() { return mainRegistry; }
 void SpriteRegistry::SetMain(const SpriteRegistry* registry) { mainRegistry = registry; }
 
 void SpriteRegistry::LoadFolder(const std::filesystem::path& folder) {
+  _folder = folder.string();
   std::error_code error;
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
@@ -100,7 +101,10 @@ const Sprite* SpriteRegistry::Find(std::string_view name) const {
 
 const Sprite& SpriteRegistry::Get(std::string_view name) const {
   const Sprite* sprite = Find(name);
-  if (!sprite) throw std::out_of_range(fmt::format("unknown sprite '{}'", name));
+  if (!sprite) {
+    throw core::DataError(_folder.empty() ? fmt::format("no sprite '{}'", name)
+                                          : fmt::format("{}: no sprite '{}'", _folder, name));
+  }
   return *sprite;
 }
 

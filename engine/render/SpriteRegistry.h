@@ -31,12 +31,14 @@ class SpriteRegistry {
   void AddSheet(std::span<const PixelArtFrame> frames);
 
   const Sprite* Find(std::string_view name) const;
-  const Sprite& Get(std::string_view name) const;  // throws std::out_of_range naming the sprite
+  // Throws core::DataError naming the sprite and the folder it was looked for in.
+  const Sprite& Get(std::string_view name) const;
   std::vector<std::string> Names() const;
   int SpriteCount() const { return static_cast<int>(_sprites.size()); }
   const std::vector<int>& AtlasPages() const { return _pages; }
 
  private:
+  std::string _folder;
   struct Entry {
     Sprite sprite;
     std::string file;

@@ -9,15 +9,6 @@ namespace render {
 
 namespace {
 
-Sprite ReadSprite(const core::DataReader& field) {
-  const std::string name = field.AsString();
-  const SpriteRegistry* registry = SpriteRegistry::Main();
-  if (registry == nullptr) return Sprite{};
-  const Sprite* sprite = registry->Find(name);
-  if (sprite == nullptr) field.Fail("unknown sprite '" + name + "'");
-  return *sprite;
-}
-
 SortingLayer ReadLayer(const core::DataReader& field) {
   const std::string name = field.AsString();
   const std::optional<SortingLayer> layer = SortingLayers::Find(name);

@@ -3,6 +3,7 @@
 #include "Framework/Scripts/Audio/MusicManager.h"
 #include "Framework/Scripts/Audio/PlayMusic.h"
 #include "Framework/Scripts/Common/GlobalTimeScript.h"
+#include "Gameplay/Datas/AudioDatas.h"
 #include "Gameplay/Scripts/Interface/Manager/DamageTextManager.h"
 #include "Gameplay/Scripts/Interface/Manager/SoundManager.h"
 #include "Gameplay/Scripts/Interface/Other/ParallaxBackground.h"
@@ -23,6 +24,8 @@ namespace {
 
 const std::vector<std::string> CHAPTER_SCENES = {"Scenes/Chapter0"};
 constexpr const char* SKILL_CATALOGUE = "Skills/SkillDatas.json";
+constexpr const char* HOME_MUSIC = "music_home";
+constexpr const char* RUN_MUSIC = "music_game";
 constexpr float TILE_WIDTH = 12.0f;
 constexpr float TILE_HEIGHT = 21.0f;
 constexpr float CAMERA_SIZE = 10.0f;
@@ -44,7 +47,7 @@ void AddMusic(const GameServices& services, const char* clip) {
   if (services.audio == nullptr) return;
   MusicManager& music = scene::GameObject::Create("MusicManager").AddComponent<MusicManager>(*services.audio);
   music.musicSource->SetLoop(true);
-  scene::GameObject::Create("PlayMusic").AddComponent<PlayMusic>().musicClip = services.audio->FindClip(clip);
+  scene::GameObject::Create("PlayMusic").AddComponent<PlayMusic>().musicClip = services.audio->RequireClip(clip);
 }
 
 // The scene's effect sounds, its buttons' click among them.
@@ -60,12 +63,17 @@ void SetUpCamera() { ecs::DefaultWorld::Get().Singleton<render::Camera>().orthog
 
 void RegisterGameScenes(const std::string& chapterScene, GameServices services) {
   RegisterRunScreenTemplates();
+  // Every sound the scenes play is there, or the start stops naming the missing recipe.
+  if (services.audio != nullptr) {
+    AudioDatas::FromClips(*services.audio);
+    for (const char* music : {HOME_MUSIC, RUN_MUSIC}) services.audio->RequireClip(music);
+  }
   // Read once: a bad catalogue stops the start, naming the file and the field.
   auto skills = std::make_shared<const SkillDatas>(SkillDatas::Load(ecs::SceneLoader::DataFolder() / SKILL_CATALOGUE));
   scene::SceneManager::Register(0, "Home", [services](scene::Scene&) {
     SetUpCamera();
     AddBackground(services);
-    AddMusic(services, "music_home");
+    AddMusic(services, HOME_MUSIC);
     AddSounds(services);
     // The web clock, kept for the application once the first home screen brings it.
     scene::GameObject::Create("GlobalTimeScript").AddComponent<GlobalTimeScript>();
@@ -74,7 +82,7 @@ void RegisterGameScenes(const std::string& chapterScene, GameServices services) 
   scene::SceneManager::Register(1, "Gameplay", [chapterScene, services, skills](scene::Scene&) {
     SetUpCamera();
     AddBackground(services);
-    AddMusic(services, "music_game");
+    AddMusic(services, RUN_MUSIC);
     AddSounds(services);
     scene::GameObject::Create("DamageTextManager").AddComponent<DamageTextManager>(services.renderer);
     BuildRunScreens(chapterScene.empty() ? CHAPTER_SCENES : std::vector<std::string>{chapterScene}, skills,

@@ -12,15 +12,11 @@ constexpr float CAPTION_SIZE = 30.0f;
 constexpr float BUTTON_BORDER = 5.0f;
 constexpr float BUTTON_PIXEL = 4.0f;
 
+// A sprite that does not exist is bad data: the screen's build fails, and with it the start.
 render::Sprite SpriteNamed(std::string_view name) {
   const render::SpriteRegistry* sprites = render::SpriteRegistry::Main();
   if (sprites == nullptr || name.empty()) return {};
-  try {
-    return sprites->Get(name);
-  } catch (const std::out_of_range& e) {
-    core::Log::Warning("{}", e.what());
-    return {};
-  }
+  return sprites->Get(name);
 }
 
 }  // namespace

@@ -13,6 +13,6 @@ struct AudioDatas {
   audio::ClipPtr loseSound;
   audio::ClipPtr buttonSound;
 
-  // Each clip by its name in the audio's bank; a missing one is logged and stays unset.
+  // Each clip by its name in the audio's bank; throws RecipeError naming a missing recipe.
   static AudioDatas FromClips(const audio::AudioSystem& audio);
 };

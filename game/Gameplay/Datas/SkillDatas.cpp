@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/render/AuthoringFields.h"
+
 namespace {
 
 std::vector<SkillData> ReadKind(const core::DataReader& list, bool active, std::vector<SkillType>& seen) {
@@ -23,6 +25,9 @@ std::vector<SkillData> ReadKind(const core::DataReader& list, bool active, std::
       typeField.Fail(fmt::format("{} is listed twice", SkillTypeName(*type)));
     }
     seen.push_back(*type);
+    // The icons are drawn only once offered or owned: a missing one is found here, at the start.
+    render::ReadSprite(entry["icon"]);
+    render::ReadSprite(entry["smallIcon"]);
     skills.push_back({*type, entry.String("description"), entry.String("icon"), entry.String("smallIcon")});
   }
   return skills;

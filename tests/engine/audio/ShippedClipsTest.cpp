@@ -1,4 +1,6 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +83,28 @@ TEST(ClipBankTest, BringsClipsToTheMixerRateAndReportsBadFolders) {
   EXPECT_EQ(bank.Find("dvd"), nullptr);
 
   EXPECT_THROW(ClipBank::LoadRecipes(RECIPES / "no_such_folder"), RecipeError);
+}
+
+// A recipe the game asks for is a file of that name or the load fails naming it: a folder or a
+// pipe in its place, or no recipe at all, would leave the sound out without a word.
+TEST(ClipBankTest, ARecipeInPlaceOfWhichIsNoFileOrNothingStopsTheLoadNamingIt) {
+  const auto folder = std::filesystem::path(::testing::TempDir()) / "clip_bank_recipes";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(RECIPES / "win.json", folder / "win.json");
+  const ClipBank good = ClipBank::LoadRecipes(folder);
+  EXPECT_NE(good.Require("win"), nullptr);
+  EXPECT_THAT([&] { good.Require("lose"); },
+              testing::ThrowsMessage<RecipeError>(testing::HasSubstr((folder / "lose.json").string() + ": sound recipe not found")));
+
+  std::filesystem::create_directory(folder / "lose.json");
+  EXPECT_THAT([&] { ClipBank::LoadRecipes(folder); },
+              testing::ThrowsMessage<RecipeError>(testing::HasSubstr("lose.json: not a regular file")));
+  std::filesystem::remove(folder / "lose.json");
+  ASSERT_EQ(mkfifo((folder / "kunai.json").c_str(), 0600), 0);
+  EXPECT_THAT([&] { ClipBank::LoadRecipes(folder); },
+              testing::ThrowsMessage<RecipeError>(testing::HasSubstr("kunai.json: not a regular file")));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

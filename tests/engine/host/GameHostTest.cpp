@@ -1,11 +1,13 @@
 #include "engine/host/GameHost.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Time.h"
@@ -83,6 +85,17 @@ class GameHostTest : public ::testing::Test {
     return path;
   }
 };
+
+TEST_F(GameHostTest, AnInterfaceFontThatCannotBeOpenedStopsTheStartNamingTheFile) {
+  const std::string damaged = ::testing::TempDir() + "damaged_font.ttf";
+  std::ofstream(damaged) << "not a font";
+  for (const std::string& font : {damaged, ::testing::TempDir() + "no_such_font.ttf"}) {
+    SCOPED_TRACE(font);
+    EXPECT_THAT([&] { host::GameHost gameHost(Headless(1), {HH_DATA_DIR, font}); },
+                testing::ThrowsMessage<core::DataError>(testing::HasSubstr(font + ": the interface font cannot be opened")));
+    EXPECT_FALSE(host::GameHost::Exists());
+  }
+}
 
 TEST_F(GameHostTest, AHeadlessRunUpdatesTheWorldAndDrawsItsEntities) {
   core::AppConfig config = Headless(5);

@@ -153,7 +153,7 @@ TEST(PixelArtParserTest, GameSpritesLoadWithTheExpectedFrames) {
   }
   // The player is about one world unit tall.
   EXPECT_FLOAT_EQ(registry.Get("player_idle_0").WorldSize().y, 1.0f);
-  EXPECT_THROW(registry.Get("no_such_sprite"), std::out_of_range);
+  EXPECT_THROW(registry.Get("no_such_sprite"), core::DataError);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Gameplay/Scripts/Interface/Manager/SoundManager.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "FeedbackRun.h"
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObjects.h"
 
@@ -120,16 +122,13 @@ TEST(SoundManagerTest, TheVibrationStrengthIsOnlyStored) {
   EXPECT_EQ(run.sound->sounds.Volume(), 1.0f);
 }
 
-TEST(SoundManagerTest, ClipsMissingFromTheBankStayUnsetAndAreNamedInTheLog) {
+TEST(SoundManagerTest, AClipMissingFromTheBankStopsTheStartNamingItsRecipe) {
   const std::filesystem::path empty = std::filesystem::temp_directory_path() / "feedback_no_clips";
   std::filesystem::create_directories(empty);
   audio::AudioSystem silent(audio::AudioDeviceKind::Null, empty);
-  core::LogCapture log;
-  const AudioDatas datas = AudioDatas::FromClips(silent);
-  EXPECT_EQ(datas.enemyDamage, nullptr);
-  EXPECT_EQ(datas.buttonSound, nullptr);
-  EXPECT_TRUE(log.Contains("'enemy_death'"));
-  EXPECT_TRUE(log.Contains("'button_click'"));
+  EXPECT_THAT([&] { AudioDatas::FromClips(silent); },
+              testing::ThrowsMessage<core::DataError>(
+                  testing::HasSubstr((empty / "boomerang.json").string() + ": sound recipe not found")));
   std::filesystem::remove_all(empty);
 }
 

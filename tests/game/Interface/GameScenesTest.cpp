@@ -3,6 +3,7 @@
 // stored volumes.
 #include "Scenes/GameScenes.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -28,6 +29,8 @@
 #include "engine/ecs/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObjects.h"
+#include "engine/render/SpriteRegistry.h"
+#include "engine/render/TextureBank.h"
 #include "engine/scene/Resources.h"
 #include "engine/services/AdOverlay.h"
 #include "engine/services/ConsentOverlay.h"
@@ -208,6 +211,27 @@ TEST_F(GameScenesTest, AScriptMayPressEveryControlOfTheScreensBoxesAndOverlaysAn
   CollectControls(SceneManager::PersistentScene(), controls);
   const std::vector<std::string>& pressable = PressableControls();
   EXPECT_EQ(controls, std::set<std::string>(pressable.begin(), pressable.end()));
+}
+
+// Sprites named by the screens' code are data like any other: one that is not there stops the
+// scene's build, and with the home screen the start, naming the sprite and where it was sought.
+TEST_F(GameScenesTest, ASpriteTheScreensNameThatIsNotThereStopsTheBuildNamingIt) {
+  const std::filesystem::path empty = std::filesystem::path(::testing::TempDir()) / "no_sprites";
+  std::filesystem::create_directories(empty);
+  render::TextureBank textures;
+  render::SpriteRegistry sprites(textures);
+  sprites.LoadFolder(empty);
+  render::SpriteRegistry::SetMain(&sprites);
+  for (int scene : {0, 1}) {
+    SCOPED_TRACE(scene);
+    const auto load = [this, scene] {
+      SceneManager::LoadScene(scene);
+      Frames(1);
+    };
+    EXPECT_THAT(load,
+                testing::ThrowsMessage<core::DataError>(testing::HasSubstr(empty.string() + ": no sprite '")));
+  }
+  render::SpriteRegistry::SetMain(nullptr);
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include "Gameplay/Scripts/Interface/Skill/SkillRoll.h"
+#include "engine/core/DataFile.h"
+#include "engine/render/SpriteRegistry.h"
+#include "engine/render/TextureBank.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -195,6 +200,29 @@ TEST(SkillDatasTest, TheCatalogueIsCheckedWhenRead) {
   std::string stray = boosts;
   stray.replace(stray.find("\"smallIcon\""), 11, "\"colour\": \"red\", \"smallIcon\"");
   EXPECT_THAT([&] { read(weapons, stray); }, testing::ThrowsMessage<core::DataError>(testing::HasSubstr("colour")));
+}
+
+// An icon drawn only once offered or owned is checked at the start, with the game's sprites.
+TEST(SkillDatasTest, AnIconThatIsNoSpriteFailsTheCatalogueNamingTheField) {
+  render::TextureBank textures;
+  render::SpriteRegistry sprites(textures);
+  sprites.LoadFolder(HH_DATA_DIR "/Sprites");
+  render::SpriteRegistry::SetMain(&sprites);
+  const std::filesystem::path shipped = HH_DATA_DIR "/Skills/SkillDatas.json";
+  EXPECT_NO_THROW(SkillDatas::Load(shipped));
+  std::string text = core::ReadDataFile(shipped);
+  for (const char* field : {"\"icon\": \"", "\"smallIcon\": \""}) {
+    SCOPED_TRACE(field);
+    std::string renamed = text;
+    const std::size_t at = renamed.find(field, renamed.find("TomatoBomb"));
+    ASSERT_NE(at, std::string::npos);
+    renamed.insert(at + std::strlen(field), "no_");
+    EXPECT_THAT([&] { SkillDatas::Read(core::DataReader::FromText(renamed, "SkillDatas.json")); },
+                testing::ThrowsMessage<core::DataError>(testing::HasSubstr("SkillDatas.json: activeSkill[1].")));
+    EXPECT_THAT([&] { SkillDatas::Read(core::DataReader::FromText(renamed, "SkillDatas.json")); },
+                testing::ThrowsMessage<core::DataError>(testing::HasSubstr(": unknown sprite 'no_")));
+  }
+  render::SpriteRegistry::SetMain(nullptr);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ void SetSprite(const scene::Ref<ui::Image>& image, std::string_view sprite) {
   if (!image || sprites == nullptr) return;
   try {
     image->sprite = sprites->Get(sprite);
-  } catch (const std::out_of_range& e) {
+  } catch (const core::DataError& e) {
     core::Log::Warning("{}", e.what());
   }
 }
