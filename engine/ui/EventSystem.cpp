@@ -11,7 +11,7 @@ namespace {
 
 EventSystem* current = nullptr;
 
-Selectable* Reachable(Selectable* control) { return control && control->IsInteractable() ? control : nullptr; }
+Selectable* Interactable(Selectable* control) { return control && control->IsInteractable() ? control : nullptr; }
 
 float2 ScreenDirection(MoveDirection direction) {
   switch (direction) {
@@ -28,7 +28,24 @@ const RectTransform* PlacedRect(const Selectable& control) {
   return rect && rect->IsLaidOut() && control.IsActiveAndEnabled() ? rect : nullptr;
 }
 
+// In tree order, the top-most canvas first.
+Selectable* FirstReachable(const UiLayout& layout) {
+  const std::vector<PlacedCanvas>& canvases = layout.Canvases();
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    for (const PlacedGraphic& placed : canvas->graphics) {
+      Selectable* control = placed.control;
+      if (control && control->navigable && EventSystem::CanReach(layout, *control)) return control;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+bool EventSystem::CanReach(const UiLayout& layout, const Selectable& control) {
+  const RectTransform* rect = PlacedRect(control);
+  return rect && control.IsInteractable() && layout.Raycast(rect->ScreenCentre()).control == &control;
+}
 
 EventSystem::EventSystem() : _previous(current) { current = this; }
 
@@ -47,16 +64,35 @@ void EventSystem::Process(const UiLayout& layout, std::span<const PointerEvent> 
       case PointerPhase::Up: Up(layout, event); break;
     }
   }
-  if (navigation.move) Navigate(*navigation.move);
+  KeepSelectionReachable(layout);
+  if (navigation.move) Navigate(layout, *navigation.move);
+  _submitted = false;
   if (navigation.submit) {
-    // A control hidden since it was selected takes no submit.
-    Selectable* selected = Reachable(_selected.Get());
-    if (selected && selected->IsActiveAndEnabled()) selected->OnSubmit();
+    // A control covered, hidden or clicked away since the layout takes no submit.
+    Selectable* selected = _selected.Get();
+    if (selected && CanReach(layout, *selected) && selected->IsActiveAndEnabled()) {
+      _submitted = true;
+      selected->OnSubmit();
+    }
   }
 }
 
+void EventSystem::KeepSelectionReachable(const UiLayout& layout) {
+  Selectable* selected = _selected.Get();
+  if (selected && CanReach(layout, *selected)) return;
+  // Still there, only covered (a box over it, a panel popping in): it is the one to go back to.
+  if (selected && selected->IsActiveAndEnabled()) _covered = selected;
+  Selectable* back = _covered.Get();
+  if (back && back != selected && CanReach(layout, *back)) {
+    _covered.Reset();
+    SetSelected(back);
+    return;
+  }
+  SetSelected(FirstReachable(layout));
+}
+
 void EventSystem::Down(const UiLayout& layout, const PointerEvent& event) {
-  Selectable* control = Reachable(layout.Raycast(event.position).control);
+  Selectable* control = Interactable(layout.Raycast(event.position).control);
   if (!control) return;
   std::erase_if(_presses, [&](const Press& p) { return p.pointer == event.id; });
   _presses.push_back({event.id, control});
@@ -66,7 +102,7 @@ void EventSystem::Down(const UiLayout& layout, const PointerEvent& event) {
 }
 
 void EventSystem::Move(const UiLayout& layout, const PointerEvent& event) {
-  Hover(Reachable(layout.Raycast(event.position).control));
+  Hover(Interactable(layout.Raycast(event.position).control));
   for (const Press& press : _presses) {
     if (press.pointer != event.id) continue;
     if (Selectable* control = press.control.Get()) control->OnDrag(event.position);
@@ -85,10 +121,8 @@ void EventSystem::Up(const UiLayout& layout, const PointerEvent& event) {
 
 bool EventSystem::PressNamed(const UiLayout& layout, std::string_view name) {
   for (Selectable* control : Selectable::Enabled()) {
-    const RectTransform* rect = PlacedRect(*control);
-    if (control->GetGameObject().Name() != name || !rect || !Reachable(control)) continue;
-    const float2 centre = rect->ScreenCentre();
-    if (layout.Raycast(centre).control != control) continue;
+    if (control->GetGameObject().Name() != name || !CanReach(layout, *control)) continue;
+    const float2 centre = control->GetComponent<RectTransform>()->ScreenCentre();
     const PointerEvent tap[] = {{SCRIPTED_POINTER, centre, PointerPhase::Down}, {SCRIPTED_POINTER, centre, PointerPhase::Up}};
     Process(layout, tap, {});
     return true;
@@ -102,30 +136,20 @@ void EventSystem::Hover(Selectable* control) {
   if (control) control->_hovered = true;
 }
 
-void EventSystem::Navigate(MoveDirection direction) {
-  Selectable* selected = Reachable(_selected.Get());
-  const RectTransform* from = selected ? PlacedRect(*selected) : nullptr;
-  if (selected && selected->OnMove(direction)) return;
-  if (!from) {
-    // Nothing selected yet: the first step picks the first control that can take it.
-    for (Selectable* control : Selectable::Enabled()) {
-      if (Reachable(control) && PlacedRect(*control)) {
-        SetSelected(control);
-        return;
-      }
-    }
-    return;
-  }
+void EventSystem::Navigate(const UiLayout& layout, MoveDirection direction) {
+  // The selection is reachable, or there is nothing to reach.
+  Selectable* selected = _selected.Get();
+  if (!selected) return;
+  if (selected->OnMove(direction)) return;
+  const RectTransform* from = PlacedRect(*selected);
   // The nearest control roughly in that direction: alignment over squared distance.
   const float2 axis = ScreenDirection(direction);
   const float2 origin = from->ScreenCentre();
   Selectable* best = nullptr;
   float bestScore = 0.0f;
   for (Selectable* control : Selectable::Enabled()) {
-    if (control == selected || !Reachable(control)) continue;
-    const RectTransform* rect = PlacedRect(*control);
-    if (!rect) continue;
-    const float2 offset = rect->ScreenCentre() - origin;
+    if (control == selected || !control->navigable || !CanReach(layout, *control)) continue;
+    const float2 offset = control->GetComponent<RectTransform>()->ScreenCentre() - origin;
     const float along = glm::dot(offset, axis);
     if (along <= 0.0f) continue;
     const float score = along / glm::dot(offset, offset);

@@ -3,8 +3,12 @@
 // pointer that takes the pointer; if that graphic belongs to an interactable control, the control
 // is pressed (and selected), and a release over the same control clicks it. A graphic that takes
 // the pointer without an interactable control swallows the press: nothing below it sees it.
-// Keyboard and gamepad move the selection to the nearest control in the direction pressed and
-// submit to the selected one.
+// Keyboard and gamepad reach only what a pointer could reach now: the controls whose centre
+// is not covered by anything that takes the pointer (a box over a screen leaves only the box's).
+// The selection stays on such a control: when the selected one is covered, hidden or gone, the
+// first reachable control (in tree order, top-most canvas first) is selected, and a control that
+// was covered gets the selection back once it is reachable again. Arrows move the selection to
+// the nearest reachable control in the direction pressed; submit acts on the selected one.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -47,6 +51,13 @@ class EventSystem {
 
   Selectable* Selected() const { return _selected.Get(); }
   void SetSelected(Selectable* control) { _selected = control; }
+  // A submit of the last Process reached a control (so a key that also has a meaning of its own,
+  // like a gamepad's Start, was used up).
+  bool SubmittedThisFrame() const { return _submitted; }
+  // Interactable, on screen, and the top-most control at its centre.
+  static bool CanReach(const UiLayout& layout, const Selectable& control);
+  // Moves the selection onto a reachable control, as said above; Process does it first.
+  void KeepSelectionReachable(const UiLayout& layout);
 
   void Process(const UiLayout& layout, std::span<const PointerEvent> pointers, const NavigationInput& navigation);
   // A scripted tap on the control whose object has this name, at its centre: it clicks only if
@@ -63,12 +74,15 @@ class EventSystem {
   void Down(const UiLayout& layout, const PointerEvent& event);
   void Move(const UiLayout& layout, const PointerEvent& event);
   void Up(const UiLayout& layout, const PointerEvent& event);
-  void Navigate(MoveDirection direction);
+  void Navigate(const UiLayout& layout, MoveDirection direction);
   void Hover(Selectable* control);
 
   std::vector<Press> _presses;
   scene::Ref<Selectable> _selected;
+  // Selected when a box came over it: selected again once the box goes.
+  scene::Ref<Selectable> _covered;
   scene::Ref<Selectable> _hovered;
+  bool _submitted = false;
   EventSystem* _previous = nullptr;
 };
 

@@ -62,7 +62,8 @@ void PointerReader::ReadNavigation(const input::InputDevices& devices) {
     if (devices.KeyPressedThisFrame(key) || devices.GamepadButtonPressedThisFrame(button)) _navigation.move = direction;
   }
   _navigation.submit = devices.KeyPressedThisFrame(Key::Enter) || devices.KeyPressedThisFrame(Key::Space) ||
-                       devices.GamepadButtonPressedThisFrame(GamepadButton::South);
+                       devices.GamepadButtonPressedThisFrame(GamepadButton::South) ||
+                       devices.GamepadButtonPressedThisFrame(GamepadButton::Start);
 }
 
 }  // namespace ui

@@ -9,7 +9,7 @@ namespace ui {
 using EnabledControls = scene::EnabledList<Selectable>;
 
 Selectable::Selectable(const Selectable& other)
-    : scene::Component(other), interactable(other.interactable), colors(other.colors),
+    : scene::Component(other), interactable(other.interactable), navigable(other.navigable), colors(other.colors),
       targetGraphic(other.targetGraphic) {}
 
 Selectable::~Selectable() { EnabledControls::Remove(this); }

@@ -27,6 +27,9 @@ enum class MoveDirection { Left, Right, Up, Down };
 class Selectable : public scene::Component {
  public:
   bool interactable = true;
+  // Keyboard and gamepad may select it; false leaves it to pointers (a control with keys of its
+  // own, which a press meant for something else must not work).
+  bool navigable = true;
   ColorBlock colors;
   // Tinted by the state; empty: the graphic on the same object.
   scene::Ref<Graphic> targetGraphic;

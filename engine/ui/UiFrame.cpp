@@ -1,6 +1,7 @@
 #include "engine/ui/UiFrame.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusMark.h"
 
 namespace ui {
 
@@ -20,6 +21,9 @@ void UiFrame::HandleInput(const input::InputDevices& devices, float2 screen, con
 void UiFrame::Draw(render::Renderer& renderer, float2 screen, float outputScale) {
   _layout.Run(screen, renderer.MainCamera());
   _batcher.Submit(_layout, renderer, outputScale);
+  // A box that opened since the last input shows its first control selected at once.
+  _events.KeepSelectionReachable(_layout);
+  DrawFocusMark(_layout, _events.Selected(), renderer);
 }
 
 }  // namespace ui

@@ -55,6 +55,7 @@ void BuildDebugPanel(const GameServices& services) {
                                   if (ref) ((*ref).*handler)();
                                 });
     button.GetGameObject().GetComponentInChildren<ui::Text>()->fontSize = CAPTION;
+    button.navigable = false;  // the developer's pointer only: it lies over every screen
     y -= ROW;
   }
   body.SetActive(false);
@@ -64,6 +65,7 @@ void BuildDebugPanel(const GameServices& services) {
                               if (panelRef) panelRef->SetActive(!panelRef->ActiveSelf());
                             });
   fold.GetGameObject().GetComponentInChildren<ui::Text>()->fontSize = CAPTION;
+  fold.navigable = false;
 
   scene::GameObject::Create("FPS").AddComponent<FPS>(services.renderer);
 }

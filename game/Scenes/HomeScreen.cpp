@@ -102,6 +102,8 @@ void BuildHomeScreen() {
                             [ref = scene::Ref<StartManager>(start)] {
                               if (ref) ref->PlayButton();
                             });
+  // Enter, Space, a gamepad's A or Start play from the first look at the screen.
+  play.Select();
   ui::Text& caption = *play.GetGameObject().GetComponentInChildren<ui::Text>();
   caption.fontSize = 46.0f;
   // Play's caption breathes, so the eye finds it (the frame stays put: scaled, its slices part).

@@ -96,6 +96,8 @@ void AddTopBar(scene::GameObject& hud, UiManager& manager) {
 
   ui::Button& pause = Button(hud, "Pause", TOP_RIGHT, {-38.0f, -48.0f}, {56.0f, 56.0f}, "ui_button_blue", "",
                              OnManager(manager, [](UiManager& m) { m.PauseGameButton(); }));
+  // Escape and Start work it; the keys that submit a selection must not pause a walking player.
+  pause.navigable = false;
   Image(Fill(pause.GetGameObject(), "PauseIcon"), "icon_pause").raycastTarget = false;
 }
 

@@ -218,6 +218,25 @@ TEST(ExecutableTest, ALossOffersARevivePlayedForAVideoThenTheNextLossEndsTheRunA
   EXPECT_EQ(home.find(R"("playTime":0})"), std::string::npos) << "the loss's clock is stored";
 }
 
+// On a first launch keys reach only the consent box over the loading screen: four steps down and
+// Enter answer it (the first control, Agree, is selected when it opens) and press nothing under
+// it; once home is up, Play is selected, and Enter starts the run.
+TEST(ExecutableTest, KeysAnswerAFirstLaunchsConsentBoxAndTouchNothingUnderItThenPlay) {
+  const std::string prefs = TempPath("prefs");
+  std::filesystem::remove_all(prefs);
+  const std::string script = TempPath("keys.input");
+  std::ofstream out(script);
+  for (int frame = 20; frame < 28; frame += 2) out << frame << " key downArrow down\n" << frame + 1 << " key downArrow up\n";
+  out << "30 key enter down\n31 key enter up\n200 key enter down\n201 key enter up\n";
+  out.close();
+  const Outcome run = RunGame({"--headless", "--frames", "400", "--report", "--pref-dir", prefs, "--script", script});
+  ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+  EXPECT_EQ(settings::Settings(prefs).GetInt("GDPR_IRONSOURCE", 0), 1) << "the consent box was answered";
+  const std::vector<long> clock = FramesOf(ReportLines(run), "gameData");
+  ASSERT_FALSE(clock.empty()) << "Enter at home plays";
+  EXPECT_GT(clock.front(), 200) << "and nothing under the box started a run";
+}
+
 TEST(ExecutableTest, BadFlagsExitWithTheReasonAndTheUsage) {
   const struct {
     std::vector<std::string> args;

@@ -161,7 +161,8 @@ TEST_F(GameHostTest, AHeadlessRunRoutesClicksToTheUiAndDrawsItAfterTheWorld) {
   gameHost.Renderer().SetDrawing(true);
   EXPECT_EQ(gameHost.Run(), 0);
   ASSERT_EQ(seen.clickFrames.size(), 1u) << "pressed in frame 1, released over the button in frame 2";
-  EXPECT_EQ(gameHost.NullDrawing()->LastFrame().items, 1) << "the button's image, though nothing is shown";
+  EXPECT_EQ(gameHost.NullDrawing()->LastFrame().items, 2)
+      << "the button's image and the ring of the selection the click made, though nothing is shown";
 }
 
 TEST_F(GameHostTest, ShutdownDisposesTheWorldAndForgetsTheHost) {

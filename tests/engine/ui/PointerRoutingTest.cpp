@@ -138,19 +138,78 @@ TEST_F(PointerRoutingTest, KeyboardMovesTheSelectionSubmitsAndStepsSliders) {
   ui::Slider& slider = sliderObject.AddComponent<ui::Slider>();
   Layout();
 
-  events_.Process(layout, {}, {ui::MoveDirection::Right, false});
-  EXPECT_EQ(events_.Selected(), &a) << "the first step picks the first control";
+  events_.Process(layout, {}, {});
+  EXPECT_EQ(events_.Selected(), &a) << "a screen that opens selects its first control";
   events_.Process(layout, {}, {ui::MoveDirection::Right, false});
   EXPECT_EQ(events_.Selected(), &b);
   events_.Process(layout, {}, {std::nullopt, true});
   EXPECT_EQ(right, 1);
+  EXPECT_TRUE(events_.SubmittedThisFrame());
   events_.Process(layout, {}, {ui::MoveDirection::Down, false});
   EXPECT_EQ(events_.Selected(), &slider);
+  EXPECT_FALSE(events_.SubmittedThisFrame());
   events_.Process(layout, {}, {ui::MoveDirection::Right, false});
   EXPECT_FLOAT_EQ(slider.Value(), 0.1f) << "a slider uses steps along its axis";
   events_.Process(layout, {}, {ui::MoveDirection::Up, false});
   EXPECT_NE(events_.Selected(), &slider) << "and lets the others move the selection";
   EXPECT_EQ(left + right, 1);
+}
+
+// A box over a screen: keys and gamepad reach the box's controls only, whatever was selected
+// and whichever way they go; once the box goes, the control it covered is selected again.
+TEST_F(PointerRoutingTest, ABoxOverButtonsLeavesKeysOnlyTheBoxAndGivesTheSelectionBackWhenItGoes) {
+  GameObject& screen = MakeCanvas("Screen").GetGameObject();
+  int under = 0;
+  MakeButton(screen, "TopLeft", {-150, 300}, {100, 100}, under);
+  ui::Button& middle = MakeButton(screen, "Middle", {0, 0}, {100, 100}, under);
+  MakeButton(screen, "Bottom", {0, -400}, {100, 100}, under);
+  ui::Canvas& boxCanvas = MakeCanvas("Box");
+  boxCanvas.sortingOrder = 10;
+  ui::RectTransform& shade = Rect(boxCanvas.GetGameObject(), "Shade", {0, 0}, {540, 960});
+  shade.GetGameObject().AddComponent<ui::Image>();  // takes the pointer: nothing below is reachable
+  int yes = 0, no = 0;
+  ui::Button& yesButton = MakeButton(boxCanvas.GetGameObject(), "Yes", {-100, -100}, {150, 80}, yes);
+  ui::Button& noButton = MakeButton(boxCanvas.GetGameObject(), "No", {100, -100}, {150, 80}, no);
+  boxCanvas.GetGameObject().SetActive(false);
+  Layout();
+  middle.Select();
+  events_.Process(layout, {}, {});
+  EXPECT_EQ(events_.Selected(), &middle);
+
+  boxCanvas.GetGameObject().SetActive(true);
+  Layout();
+  const ui::MoveDirection steps[] = {ui::MoveDirection::Up,   ui::MoveDirection::Left, ui::MoveDirection::Down,
+                                     ui::MoveDirection::Down, ui::MoveDirection::Right, ui::MoveDirection::Right,
+                                     ui::MoveDirection::Up,   ui::MoveDirection::Left};
+  for (ui::MoveDirection step : steps) {
+    events_.Process(layout, {}, {step, false});
+    EXPECT_TRUE(events_.Selected() == &yesButton || events_.Selected() == &noButton);
+  }
+  EXPECT_EQ(events_.Selected(), &yesButton) << "the last step went left";
+  events_.Process(layout, {}, {std::nullopt, true});
+  EXPECT_EQ(yes, 1);
+  EXPECT_EQ(no + under, 0);
+
+  scene::Destroy(boxCanvas.GetGameObject());
+  app->RunFrame();
+  Layout();
+  events_.Process(layout, {}, {});
+  EXPECT_EQ(events_.Selected(), &middle);
+}
+
+TEST_F(PointerRoutingTest, AControlLeftToPointersIsNeverSelectedByKeysButStillClicks) {
+  GameObject& root = MakeCanvas().GetGameObject();
+  int pause = 0;
+  ui::Button& pointerOnly = MakeButton(root, "Pause", {0, 0}, {100, 100}, pause);
+  pointerOnly.navigable = false;
+  Layout();
+  for (const ui::NavigationInput& input : {ui::NavigationInput{}, ui::NavigationInput{ui::MoveDirection::Left, true}}) {
+    events_.Process(layout, {}, input);
+    EXPECT_EQ(events_.Selected(), nullptr);
+    EXPECT_FALSE(events_.SubmittedThisFrame());
+  }
+  Click(CENTRE);
+  EXPECT_EQ(pause, 1);
 }
 
 TEST_F(PointerRoutingTest, SlidersFollowTheDragAndTogglesFlip) {

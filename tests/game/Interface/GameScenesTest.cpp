@@ -35,7 +35,10 @@
 #include "engine/services/AdOverlay.h"
 #include "engine/services/ConsentOverlay.h"
 #include "engine/tween/Tweens.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiLayout.h"
 #include "Report/ScriptedPresses.h"
 #include "game/Framework/NullMusic.h"
 #include "game/Services/ServicesFixture.h"
@@ -232,6 +235,31 @@ TEST_F(GameScenesTest, ASpriteTheScreensNameThatIsNotThereStopsTheBuildNamingIt)
                 testing::ThrowsMessage<core::DataError>(testing::HasSubstr(empty.string() + ": no sprite '")));
   }
   render::SpriteRegistry::SetMain(nullptr);
+}
+
+// Keys at home: a press on Reward opens one question, and the next press works the question
+// (its first control, Yes, which asks for the video) instead of opening a second one under it.
+TEST_F(GameScenesTest, AtHomeEachKeyPressOpensAtMostOneBoxAndThenWorksTheBox) {
+  ui::EventSystem events;
+  ui::UiLayout layout;
+  const render::Camera camera;
+  auto press = [&](ui::NavigationInput input) {
+    layout.Run({540.0f, 960.0f}, camera);
+    events.Process(layout, {}, input);
+    Frames(1);
+  };
+  Frames(1);
+  Seconds(1.0f);  // the loading screen has gone
+  scene::GameObject::Find("Reward")->GetComponent<ui::Button>()->Select();
+  press({std::nullopt, true});
+  EXPECT_EQ(scene::FindObjectsOfType<ConfirmBox>().size(), 1u);
+  Seconds(0.5f);  // the box has grown in
+  press({});
+  ASSERT_NE(events.Selected(), nullptr);
+  EXPECT_EQ(events.Selected()->GetGameObject().Name(), "YesButton");
+  press({std::nullopt, true});
+  EXPECT_LE(scene::FindObjectsOfType<ConfirmBox>().size(), 1u);
+  EXPECT_EQ(mediation->rewardedShows, 1) << "Yes asked for the video";
 }
 
 }  // namespace

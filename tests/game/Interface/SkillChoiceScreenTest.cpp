@@ -2,11 +2,13 @@
 // recorded on the HUD, the run let go again.
 #include <gtest/gtest.h>
 
+#include "Framework/Scripts/Common/DataManager.h"
 #include "Gameplay/Scripts/Interface/Manager/SkillManager.h"
 #include "Gameplay/Scripts/Interface/Manager/UiManager.h"
 #include "Scenes/RunScreens.h"
 #include "engine/ecs/DefaultWorld.h"
 #include "engine/tween/Tweens.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiLayout.h"
@@ -19,6 +21,7 @@ class SkillChoiceScreenTest : public servicestest::ServicesTest {
   void SetUp() override {
     ServicesTest::SetUp();
     tween::Tweens::Attach(*app);
+    DataManager::SetIsShowedGDPRPopup(true);  // no consent box over the run
     BuildRunScreens({}, std::make_shared<const SkillDatas>(SkillDatas::Load(HH_DATA_DIR "/Skills/SkillDatas.json")));
     Frames(1);
     manager = UiManager::instance.Get();
@@ -73,17 +76,24 @@ TEST_F(SkillChoiceScreenTest, ALevelUpShowsThreeWeaponsAndAPickGoesToTheHudAndLe
 // A gamepad's A (and Enter) submit to the highlighted control: the first offer from the start.
 TEST_F(SkillChoiceScreenTest, SubmitPicksTheFirstOfferAtOnceAndNothingOnceTheChoiceHasClosed) {
   ui::EventSystem events;
-  const ui::UiLayout layout;
+  ui::UiLayout layout;
+  const render::Camera camera;
   ui::NavigationInput submit;
   submit.submit = true;
   manager->UpdateExpBar(5.0f);
   EXPECT_EQ(events.Selected(), Card(0).GetComponent<ui::Button>());
+  Seconds(0.6f);  // the panel has popped in
+  // No chapter loads here, so the loading screen would stay over the run.
+  scene::GameObject::Find("LoadingCanvas")->SetActive(false);
+  layout.Run({540.0f, 960.0f}, camera);
   const SkillType first = Card(0).skillType;
   events.Process(layout, {}, submit);
   EXPECT_FALSE(manager->upgratePanel->ActiveSelf());
   EXPECT_EQ(choice->roll->OwnedLevel(first), first == SkillType::KniveRotate ? 2 : 1);
 
-  // The hidden card stays selected; a press in play must not pick again.
+  // The hidden card takes no press in play: nothing is picked again.
+  Frames(1);
+  layout.Run({540.0f, 960.0f}, camera);
   events.Process(layout, {}, submit);
   EXPECT_EQ(choice->roll->OwnedLevel(first), first == SkillType::KniveRotate ? 2 : 1);
 }

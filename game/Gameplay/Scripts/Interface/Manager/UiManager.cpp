@@ -22,6 +22,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObjects.h"
 #include "engine/settings/SharedSettings.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 
@@ -270,11 +271,14 @@ void UiManager::ShowPanel(const scene::Ref<scene::GameObject>& panel, std::strin
 }
 
 void UiManager::Update() {
-  // Escape and a gamepad's Start work the pause button, which the level-up panel covers.
+  // Escape and a gamepad's Start work the pause button, which the level-up panel covers. Start
+  // also submits the selection (Resume on the pause panel): then it has done its work.
   const input::InputDevices& devices = input::InputDevices::Shared();
   const bool choosing = upgratePanel && upgratePanel->ActiveSelf();
+  const ui::EventSystem* events = ui::EventSystem::Current();
+  const bool startSubmitted = events != nullptr && events->SubmittedThisFrame();
   if (!choosing && (devices.KeyPressedThisFrame(input::Key::Escape) ||
-                    devices.GamepadButtonPressedThisFrame(input::GamepadButton::Start))) {
+                    (devices.GamepadButtonPressedThisFrame(input::GamepadButton::Start) && !startSubmitted))) {
     PauseGameButton();
   }
 }
