@@ -13,7 +13,8 @@ void ConsentOverlay::ShowConsentForm(std::function<void(bool agreed)> choice) {
   scene::GameObject& root = Canvas("ConsentOverlay", SORTING_ORDER);
   ui::RectTransform& shade = Part(root, "Shade", {0.0f, 0.0f}, {0.0f, 0.0f});
   shade.Stretch();
-  Fill(shade.GetGameObject(), float4(0.0f, 0.0f, 0.0f, 0.6f));
+  // Opaque: the game's own consent box waits under it, and two boxes must not show through.
+  Fill(shade.GetGameObject(), float4(0.02f, 0.02f, 0.04f, 1.0f));
   scene::GameObject& panel = Part(root, "Panel", {0.0f, 0.0f}, {460.0f, 520.0f}).GetGameObject();
   Fill(panel, PANEL);
   Label(panel, "Title", "Your privacy", {0.0f, 190.0f}, {420.0f, 70.0f}, 40.0f, ACCENT).bold = true;

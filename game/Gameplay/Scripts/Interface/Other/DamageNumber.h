@@ -4,6 +4,7 @@
 #include "engine/render/TextMesh.h"
 
 struct DamageNumber {
+  static constexpr int ON_TOP_OF_PROJECTILES = 1000;
   float lifetime = 0.8f;     // seconds
   float riseDistance = 0.7f;  // world units
   render::TextStyle style{.size = 0.55f,
@@ -11,5 +12,7 @@ struct DamageNumber {
                           .bold = true,
                           .outline = true,
                           .outlineColor = float4(0.08f, 0.05f, 0.05f, 1.0f),
-                          .layer = render::SortingLayers::Named("Popup")};
+                          // Over the units and their shots, under every panel and box.
+                          .layer = render::SortingLayers::Named("Projectile"),
+                          .orderInLayer = ON_TOP_OF_PROJECTILES};
 };
