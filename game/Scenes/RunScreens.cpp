@@ -121,7 +121,8 @@ std::vector<scene::Ref<ui::Image>> AddSkillSlots(scene::GameObject& hud, const s
 }
 
 void AddBossWarning(scene::GameObject& hud, UiManager& manager) {
-  ui::RectTransform& warning = Rect(hud, "BossWarning", TOP, {0.0f, -320.0f}, {120.0f, 120.0f});
+  // High enough that its line ends above the gardener, whom the camera keeps a unit over the middle.
+  ui::RectTransform& warning = Rect(hud, "BossWarning", TOP, {0.0f, -250.0f}, {120.0f, 120.0f});
   ui::Image& image = Image(warning, "ui_warning");
   image.raycastTarget = false;
   Label(Rect(warning.GetGameObject(), "BossWarningText", BOTTOM, {0.0f, -30.0f}, {400.0f, 50.0f}), "BOSS INCOMING!",

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Gameplay/Scripts/Interface/Manager/UiManager.h"
+#include "Gameplay/Scripts/Systems/Base/CameraFollowSystem.h"
 #include "Scenes/RunScreens.h"
 #include "engine/ecs/DefaultWorld.h"
 #include "engine/render/Camera.h"
@@ -102,6 +103,25 @@ TEST_F(HudLayoutTest, EverythingButTheBossWarningKeepsToTheTopBand) {
     const float bottom = std::max(rect->LocalToScreen().Apply(rect->RectMin()).y, rect->LocalToScreen().Apply(rect->RectMax()).y);
     EXPECT_LE(bottom, RUN_HUD_BAND_HEIGHT) << part.Name();
   }
+}
+
+// The warning blinks for three seconds before each boss while the crowd is thickest: the
+// gardener (a unit high, a unit above the screen's middle where the camera keeps it, at 64
+// pixels a unit) stays in sight below it.
+TEST_F(HudLayoutTest, TheBossWarningLeavesTheGardenerInSight) {
+  ASSERT_NE(manager, nullptr);
+  manager->bossWarning->GetGameObject().SetActive(true);
+  layout.Run({540.0f, 960.0f}, camera);
+  constexpr float UNIT = 960.0f / 15.0f;
+  const float gardenerY = 480.0f + CameraFollowSystem::OFFSET.y * UNIT;
+  const Box gardener{{270.0f - UNIT / 2.0f, gardenerY - UNIT / 2.0f}, {270.0f + UNIT / 2.0f, gardenerY + UNIT / 2.0f}};
+  const ui::RectTransform& sign = *manager->bossWarning->GetComponent<ui::RectTransform>();
+  const float2 a = sign.LocalToScreen().Apply(sign.RectMin());
+  const float2 b = sign.LocalToScreen().Apply(sign.RectMax());
+  EXPECT_FALSE((Box{glm::min(a, b), glm::max(a, b)}.Overlaps(gardener))) << "the sign";
+  ui::Text* line = manager->bossWarning->GetGameObject().GetComponentInChildren<ui::Text>();
+  ASSERT_NE(line, nullptr);
+  EXPECT_FALSE(Drawn(*line).Overlaps(gardener)) << "its line";
 }
 
 }  // namespace
