@@ -23,9 +23,8 @@ void RegisterGame(const GameFlags& flags, GameServices services) {
 }
 
 void RegisterGameWorld() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
+  // A world gets the game's systems once each however often this runs; bakers and checks are keyed.
+  ecs::SystemRegistry::Instance().Clear();
   RegisterGameSortingLayers();
   // First: the enemy, boss and weapon systems take the physics step when they are created.
   ecs::SystemRegistry::Instance().Add<physics::PhysicsStepSystem>();

@@ -201,6 +201,11 @@ class Query {
     }
   };
   using Views = std::tuple<PoolView<std::remove_cvref_t<Ts>>...>;
+  // Named, not deduced: clang cannot deduce a member template's arguments from its constructor.
+  template <class T>
+  static PoolView<T> ViewOf(Pool<T>& pool) {
+    return PoolView<T>(pool);
+  }
   static constexpr size_t NOT_OWN = sizeof...(Ts);  // the walked pool is a With<> type's
   template <size_t D>
   using Driver = std::integral_constant<size_t, D>;
@@ -234,7 +239,7 @@ class Query {
       if (pool == nullptr) return;
       if (pool->Size() < smallest->Size()) smallest = pool;
     }
-    const Views views = std::apply([](auto*... pools) { return Views(PoolView(*pools)...); }, _pools);
+    const Views views = std::apply([](auto*... pools) { return Views(ViewOf(*pools)...); }, _pools);
     PoolList others;  // the With<> types', the walked pool left out
     for (const uint32_t id : RequiredIds()) {
       const PoolBase* pool = _world->FindPool(id);
