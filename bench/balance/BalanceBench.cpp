@@ -389,7 +389,7 @@ int main(int argc, char** argv) {
                : std::nullopt;
   };
   const int jobs = number(1).value_or(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
-  const int seeds = number(1) ? number(2).value_or(SEEDS) : SEEDS;
+  const int seeds = bench::Times(number(1) ? number(2).value_or(SEEDS) : SEEDS);
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("bench_balance_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
 
@@ -401,7 +401,7 @@ int main(int argc, char** argv) {
                        folder / ("prefs_" + name)});
     }
   }
-  for (int seed = 1; seed <= SHOVE_SEEDS; ++seed) {
+  for (int seed = 1; seed <= bench::Times(SHOVE_SEEDS); ++seed) {
     const std::string name = "shove_" + std::to_string(seed);
     queue.push_back({"still", static_cast<std::uint64_t>(seed), std::string(STURDY), folder / (name + ".txt"),
                      folder / ("prefs_" + name)});

@@ -57,7 +57,7 @@ std::map<std::string, Sides> TimeBothSides(int size) {
   SystemClock clock;
   run.world->SetSystemObserver(&clock);
   std::map<std::string, Sides> times;
-  for (int round = 0; round < ROUNDS; ++round) {
+  for (int round = 0; round < bench::Times(ROUNDS); ++round) {
     for (const bool spread : {false, true}) {
       ecs::JobGrain::Forced() = spread ? ecs::JobGrain{0, ecs::JobGrain{}.chunk} : ecs::JobGrain::Never();
       for (int frame = 0; frame < FRAMES_PER_ROUND; ++frame) {

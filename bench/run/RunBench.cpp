@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   Timed one{"Scenes/Tests/Sturdy", 1, {}};
   Timed all{"Scenes/Tests/Sturdy", allCores, {}};
   Timed cap{"Scenes/Tests/Cap", allCores, {}};
-  for (int i = 0; i < REPETITIONS; ++i) {
+  for (int i = 0; i < bench::Times(REPETITIONS); ++i) {
     for (Timed* timed : {&one, &all, &cap}) {
       std::filesystem::remove_all(prefDir);
       const double seconds = TimeRun(program, timed->scene, timed->threads, prefDir, script);

@@ -135,24 +135,24 @@ BENCHMARK(RunFrame)
     ->Args({1000, 0, 0})
     ->Args({1000, 1, 0})
     ->Args({1000, 0, 1})
-    ->Iterations(MEASURED_FRAMES)
+    ->Iterations(bench::Times(MEASURED_FRAMES))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(RunFrame)->Args({10000, 0, 0})->Iterations(MEASURED_FRAMES_10K)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RunFrame)->Args({10000, 0, 0})->Iterations(bench::Times(MEASURED_FRAMES_10K))->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RunFrameEqualDensity)
     ->Args({10000, 0, 0})
-    ->Iterations(MEASURED_FRAMES_10K)
+    ->Iterations(bench::Times(MEASURED_FRAMES_10K))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(RawCrowdFrame)->Arg(1000)->Iterations(MEASURED_FRAMES)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RawCrowdFrame)->Arg(1000)->Iterations(bench::Times(MEASURED_FRAMES))->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RunFrameCrushed)
     ->Args({1000, 0, 0})
-    ->Iterations(MEASURED_FRAMES)
+    ->Iterations(bench::Times(MEASURED_FRAMES))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(RunFrameCrushed)
     ->Args({10000, 0, 0})
-    ->Iterations(MEASURED_FRAMES_10K)
+    ->Iterations(bench::Times(MEASURED_FRAMES_10K))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,8 +48,22 @@ class FigureReporter : public benchmark::ConsoleReporter {
   std::map<std::string, Result> results;
 };
 
+// HH_BENCH_ONCE=1 (scripts/bench --once, as CI runs them): each benchmark makes one short pass,
+// which shows it still runs; the figures it then prints mean nothing.
+inline bool Once() {
+  const char* once = std::getenv("HH_BENCH_ONCE");
+  return once != nullptr && *once != '\0' && *once != '0';
+}
+// `full` rounds, runs or frames, or one of them in a pass made once.
+inline int Times(int full) { return Once() ? 1 : full; }
+
 inline void RunAll(int argc, char** argv, FigureReporter& reporter) {
-  benchmark::Initialize(&argc, argv);
+  std::vector<char*> args(argv, argv + argc);
+  static char shortest[] = "--benchmark_min_time=0.000001";
+  if (Once()) args.push_back(shortest);
+  argc = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  benchmark::Initialize(&argc, args.data());
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -35,8 +36,17 @@ std::string TempPath(const std::string& name) {
   return ::testing::TempDir() + "e2e_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
 }
 
-Outcome RunGame(std::vector<std::string> args, const std::vector<std::string>& extraEnv = {}, bool withDisplay = false) {
-  args.insert(args.begin(), HH_GAME_EXE);
+// The program the two whole-game tests play, tens of thousands of frames each: the one built
+// with these tests, or the optimised build that HH_LONG_RUN_GAME names (CI's, to keep the suite
+// short; a run plays the same in either).
+std::string LongRunGame() {
+  const char* optimised = std::getenv("HH_LONG_RUN_GAME");
+  return optimised != nullptr && *optimised != '\0' ? optimised : HH_GAME_EXE;
+}
+
+Outcome RunGame(std::vector<std::string> args, const std::vector<std::string>& extraEnv = {}, bool withDisplay = false,
+                const std::string& program = HH_GAME_EXE) {
+  args.insert(args.begin(), program);
   if (withDisplay) args = support::WithDisplay(args);
   const std::string log = TempPath("output.txt");
   Outcome outcome{support::RunProcess(args, extraEnv, log), {}};
@@ -158,7 +168,7 @@ TEST(ExecutableTest, EveryWeaponAtItsTopKillsEachBossWithinAMinuteOfItsArrivalAn
                                      "--script", PlayAndPickScript(40000, "tests/e2e/AllWeaponsPicks.input"),
                                      "--threads", threads, "--pref-dir", prefs};
     args.insert(args.end(), extra.begin(), extra.end());
-    return RunGame(args);
+    return RunGame(args, {}, false, LongRunGame());
   };
   // The same at any thread count while every weapon is picked and raised to its top (the whole
   // run is long under the sanitizers: once is enough for the bosses).
@@ -635,7 +645,7 @@ TEST(ExecutableTest, AWholeGameFromStartUpKeepsTheStoredCoinsAndChapterWhateverT
       before.SetString("REMOTE_CONFIG_SOURCE", gone);
       before.SetString("CONNECTIVITY_CHECK_URL", gone);
     }
-    std::vector<std::string> args = {HH_GAME_EXE, "--headless", "--seed", "7", "--frames", "13000", "--report",
+    std::vector<std::string> args = {LongRunGame(), "--headless", "--seed", "7", "--frames", "13000", "--report",
                                      "--pref-dir", prefs, "--script",
                                      PlayAndPickScript(13000, "", {{50, "press UpgradeHp"}})};
     if (c.offline) args.insert(args.begin(), noNetwork.begin(), noNetwork.end());

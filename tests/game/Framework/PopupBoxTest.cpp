@@ -71,7 +71,9 @@ TEST_F(PopupBoxTest, APanelWithItsOwnAppearAnimationPlaysItOnRealTimeInsteadOfTh
   ASSERT_TRUE(box.mainPanel);
   scene::GameObject& panel = box.mainPanel->GetGameObject();
   EXPECT_FALSE(box.isAnim);
-  EXPECT_EQ(panel.GetComponent<tween::TweenAnimation>()->settings.timeMode, tween::TimeMode::Real);
+  const auto* appear = panel.GetComponent<tween::TweenAnimation>();
+  ASSERT_NE(appear, nullptr);
+  EXPECT_EQ(appear->settings.timeMode, tween::TimeMode::Real);
   EXPECT_EQ(panel.transform.localScale, float3(0.5f)) << "its own start, not the built-in's nothing";
   Frames(60);
   EXPECT_EQ(panel.transform.localScale, float3(1.0f)) << "grown on real time while the game stands";
