@@ -1,6 +1,6 @@
 #include "GameFlags.h"
 
-#include "engine/core/CommandLine.h"
+#include "engine/host/CommandLine.h"
 
 GameFlags GameFlags::Take(std::vector<std::string_view>& args) {
   GameFlags flags;
@@ -10,8 +10,8 @@ GameFlags GameFlags::Take(std::vector<std::string_view>& args) {
     if (flag == "--report") {
       flags.report = true;
     } else if (flag == "--scene") {
-      flags.scene = std::string(core::CommandLine::ValueOf(args, i));
-      if (flags.scene.empty()) throw core::CommandLineError("--scene needs a name");
+      flags.scene = std::string(host::CommandLine::ValueOf(args, i));
+      if (flags.scene.empty()) throw host::CommandLineError("--scene needs a name");
     } else {
       rest.push_back(flag);
     }

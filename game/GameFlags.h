@@ -18,6 +18,6 @@ struct GameFlags {
   bool report = false;
 
   // Removes the game's flags (and their values) from `args`, leaving the host's in their order.
-  // Throws core::CommandLineError naming a bad one.
+  // Throws host::CommandLineError naming a bad one.
   static GameFlags Take(std::vector<std::string_view>& args);
 };

@@ -14,7 +14,7 @@
 #include "Report/RunReport.h"
 #include "Report/ScriptedPicks.h"
 #include "Report/ScriptedPresses.h"
-#include "engine/core/CommandLine.h"
+#include "engine/host/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
@@ -35,14 +35,14 @@ constexpr const char* WINDOW_TITLE = "Harvest Horde";
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string usage = core::CommandLine::Usage(PROGRAM, GameFlags::SYNOPSIS, GameFlags::HELP);
-  core::AppConfig config;
+  const std::string usage = host::CommandLine::Usage(PROGRAM, GameFlags::SYNOPSIS, GameFlags::HELP);
+  host::HostConfig config;
   GameFlags flags;
   try {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     flags = GameFlags::Take(args);
-    config = core::CommandLine::Parse(args);
-  } catch (const core::CommandLineError& e) {
+    config = host::CommandLine::Parse(args);
+  } catch (const host::CommandLineError& e) {
     std::fprintf(stderr, "%s: %s\n%s", PROGRAM.data(), e.what(), usage.c_str());
     return 2;
   }
@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
 
   const std::uint64_t seed = config.seed ? *config.seed : std::random_device{}();
   core::Random::Shared().Seed(seed);
+  core::Random::Cosmetic().Seed(~seed);
   core::Platform::SetVersion(APP_VERSION);
   core::Log::Info("Harvest Horde {} ({}, seed {})", APP_VERSION, config.headless ? "headless" : "windowed", seed);
   settings::OpenShared(config.prefDir.empty() ? settings::Settings::UserDataFolder(ORGANISATION, APPLICATION)

@@ -214,7 +214,7 @@ void Shop(int frame, int& bought, int& coinsBefore, input::InputDevices& devices
 }
 
 Outcome Play(Bot bot, std::uint64_t seed, std::string_view scene, int stopAt, bool shop, const std::filesystem::path& prefDir) {
-  core::AppConfig config;
+  host::HostConfig config;
   config.headless = true;
   config.seed = seed;
   config.frames = FRAME_LIMIT;

@@ -2,12 +2,53 @@
 // A multicast event: any number of handlers, called in subscription order.
 // Safe against change during a call: a handler may unsubscribe itself or others (they are
 // skipped from then on), and handlers subscribed during a call wait for the next call.
+// A handler that reaches an object (a captured `this`) is held by a Subscription the object
+// owns: Connect returns one, and it unsubscribes when it goes, unless the event went first.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace core {
+
+// One handler's place in an event, ended when this goes or is reset. A copy holds nothing (a
+// copied owner, a component cloned from a template, subscribes for itself); neither does an
+// empty one.
+class Subscription {
+ public:
+  Subscription() = default;
+  Subscription(std::weak_ptr<void> eventAlive, std::function<void()> end)
+      : _eventAlive(std::move(eventAlive)), _end(std::move(end)) {}
+  ~Subscription() { Reset(); }
+  Subscription(Subscription&& other) noexcept
+      : _eventAlive(std::move(other._eventAlive)), _end(std::exchange(other._end, nullptr)) {}
+  Subscription& operator=(Subscription&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      _eventAlive = std::move(other._eventAlive);
+      _end = std::exchange(other._end, nullptr);
+    }
+    return *this;
+  }
+  Subscription(const Subscription&) {}
+  Subscription& operator=(const Subscription& other) {
+    if (this != &other) Reset();
+    return *this;
+  }
+
+  void Reset() {
+    if (_end && !_eventAlive.expired()) _end();
+    _end = nullptr;
+    _eventAlive.reset();
+  }
+  bool Connected() const { return _end && !_eventAlive.expired(); }
+
+ private:
+  std::weak_ptr<void> _eventAlive;
+  std::function<void()> _end;
+};
 
 template <class... Args>
 class Action {
@@ -15,10 +56,24 @@ class Action {
   using Handler = std::function<void(Args...)>;
   using Token = std::uint64_t;
 
+  Action() = default;
+  // A copy has the handlers but not the subscriptions: those end with the event they were made on.
+  Action(const Action& other) : _slots(other._slots), _nextToken(other._nextToken) {}
+  Action& operator=(const Action& other) {
+    _slots = other._slots;
+    _nextToken = other._nextToken;
+    return *this;
+  }
+
   Token Subscribe(Handler handler) {
     const Token token = _nextToken++;
     _slots.push_back({token, std::move(handler), true});
     return token;
+  }
+  // Subscribes `handler` for as long as the returned subscription (and this event) lives.
+  [[nodiscard]] Subscription Connect(Handler handler) {
+    const Token token = Subscribe(std::move(handler));
+    return Subscription(_alive, [this, token] { Unsubscribe(token); });
   }
 
   bool Unsubscribe(Token token) {
@@ -77,6 +132,8 @@ class Action {
   std::deque<Slot> _slots;
   Token _nextToken = 1;
   int _depth = 0;
+  // Its subscriptions see it gone when this goes; never copied with the event.
+  std::shared_ptr<void> _alive = std::make_shared<char>();
 };
 
 }  // namespace core

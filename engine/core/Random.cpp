@@ -75,4 +75,9 @@ Random& Random::Shared() {
   return shared;
 }
 
+Random& Random::Cosmetic() {
+  static Random cosmetic(1);
+  return cosmetic;
+}
+
 }  // namespace core

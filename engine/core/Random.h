@@ -22,6 +22,9 @@ class Random {
 
   // The one instance the game draws from; seeded at start-up.
   static Random& Shared();
+  // Draws that change only what is seen (an effect's scatter): a stream of their own, so a
+  // change to an effect leaves every run's draws from Shared as they were.
+  static Random& Cosmetic();
   // Maps 32 random bits onto [0, 1]; the top 24 bits are used, all ones gives exactly 1.
   static float UnitFloat(std::uint32_t bits);
 

@@ -18,10 +18,18 @@ uint32_t NextComponentTypeId();
 std::string Demangle(const char* mangled);
 }  // namespace detail
 
+namespace detail {
+template <class T>
+uint32_t TypeIdOf() {
+  static const uint32_t id = NextComponentTypeId();
+  return id;
+}
+}  // namespace detail
+
+// One id per component type: `const T` and `T&` are T.
 template <class T>
 uint32_t ComponentTypeId() {
-  static const uint32_t id = detail::NextComponentTypeId();
-  return id;
+  return detail::TypeIdOf<std::remove_cvref_t<T>>();
 }
 
 template <class T>

@@ -92,11 +92,12 @@ class World {
   bool HasComponent(Entity e) const {
     return Exists(e) && _masks[e.index].Test(ComponentTypeId<T>());
   }
+  // A `const T` reads the T.
   template <class T>
   [[nodiscard]] T* TryGetComponent(Entity e) {
     const uint32_t id = ComponentTypeId<T>();
     if (!Exists(e) || !_masks[e.index].Test(id)) return nullptr;
-    return &static_cast<Pool<T>*>(_pools[id].get())->Get(e);
+    return &static_cast<Pool<std::remove_cv_t<T>>*>(_pools[id].get())->Get(e);
   }
   // Throws when e does not exist or lacks T.
   template <class T>
@@ -107,10 +108,11 @@ class World {
   }
 
   template <class T>
-  Pool<T>& GetPool() {
+  Pool<std::remove_cv_t<T>>& GetPool() {
+    using Stored = std::remove_cv_t<T>;
     const uint32_t id = ComponentTypeId<T>();
-    if (!_pools[id]) _pools[id] = std::make_unique<Pool<T>>();
-    return *static_cast<Pool<T>*>(_pools[id].get());
+    if (!_pools[id]) _pools[id] = std::make_unique<Pool<Stored>>();
+    return *static_cast<Pool<Stored>*>(_pools[id].get());
   }
   PoolBase* FindPool(uint32_t typeId) const { return _pools[typeId].get(); }
   const ComponentMask& MaskOf(Entity e) const { return _masks[e.index]; }

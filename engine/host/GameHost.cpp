@@ -31,7 +31,7 @@ constexpr int FONT_CHECK_SIZE = 24;
 
 }  // namespace
 
-GameHost::GameHost(const core::AppConfig& config, HostPaths paths, HostLook look)
+GameHost::GameHost(const host::HostConfig& config, HostPaths paths, HostLook look)
     : _config(config),
       _paths(std::move(paths)),
       _look(std::move(look)),
@@ -130,9 +130,9 @@ void GameHost::OpenWindow() {
 }
 
 void GameHost::ListenToEvents() {
-  _events->onQuit.Subscribe([this] { _app.RequestQuit(); });
+  _listening.push_back(_events->onQuit.Connect([this] { _app.RequestQuit(); }));
   _events->onWindowResized.Subscribe([](int width, int height) { core::Platform::SetScreenSize(width, height); });
-  _events->onAppEvent.Subscribe([this](input::AppEvent event) {
+  _listening.push_back(_events->onAppEvent.Connect([this](input::AppEvent event) {
     switch (event) {
       case input::AppEvent::Terminating: _app.RequestQuit(); break;
       case input::AppEvent::LowMemory: core::Platform::LowMemory().Invoke(); break;
@@ -141,7 +141,7 @@ void GameHost::ListenToEvents() {
       case input::AppEvent::DidEnterBackground:
       case input::AppEvent::WillEnterForeground: break;
     }
-  });
+  }));
 }
 
 void GameHost::AddFrameSteps() {

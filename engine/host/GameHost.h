@@ -21,10 +21,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Action.h"
 #include "engine/core/Application.h"
-#include "engine/core/CommandLine.h"
+#include "engine/host/CommandLine.h"
 #include "engine/input/EventPump.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/FontLibrary.h"
@@ -51,7 +53,7 @@ class GameHost {
   // Starts a new run: the frame clock from zero, the job-thread limit, the scene folder. Throws
   // when the window cannot open or a data file or the input script is bad; the message names the
   // file.
-  GameHost(const core::AppConfig& config, HostPaths paths, HostLook look = {});
+  GameHost(const host::HostConfig& config, HostPaths paths, HostLook look = {});
   // Scene objects first, then the entity world, sound, drawing, the window and SDL itself.
   ~GameHost();
   GameHost(const GameHost&) = delete;
@@ -89,12 +91,13 @@ class GameHost {
   void Present();
   void SaveScreenshotIfDue();
 
-  core::AppConfig _config;
+  host::HostConfig _config;
   HostPaths _paths;
   HostLook _look;
   core::Application _app;
   std::unique_ptr<render::Window> _window;
   std::unique_ptr<input::EventPump> _events;
+  std::vector<core::Subscription> _listening;  // to _events, ended before it goes
   std::unique_ptr<input::ScriptedInput> _script;
   std::unique_ptr<render::RenderBackend> _backend;
   render::NullBackend* _nullBackend = nullptr;  // _backend, in a headless run

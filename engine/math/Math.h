@@ -13,6 +13,9 @@ namespace math {
 
 // Smallest normal float: a squared length not above it normalises to zero.
 inline constexpr float FLT_MIN_NORMAL = 1.17549435e-38f;
+// Degrees and radians, in the single-precision values the game's angles are worked with.
+inline constexpr float RAD_TO_DEG = 57.29578f;
+inline constexpr float DEG_TO_RAD = 0.017453292f;
 
 inline float2 SafeNormalize(float2 v) {
   const float lengthSq = glm::dot(v, v);

@@ -362,6 +362,10 @@ std::vector<ecs::Entity> PhysicsWorld::OverlapCircle(float2 centre, float radius
 // two clock reads and more per island, a fifth of a headless run at a few hundred islands a step.
 // The library calls its timer through the dynamic linker, so these definitions take the place of
 // its own, and the profile reads zero. The simulation never looks at the clock.
+// This needs a Box2D whose own calls to b2Timer are bound when the program loads: a shared library
+// with default visibility, as Debian's is. A build that binds them inside the library (hidden
+// visibility, -Bsymbolic, a static or link-time-optimised Box2D that inlines them) keeps its own
+// timer, and StepTimerTest fails. They live in this file because the program always links it.
 b2Timer::b2Timer() = default;
 void b2Timer::Reset() {}
 float b2Timer::GetMilliseconds() const { return 0.0f; }

@@ -2,7 +2,7 @@
 // A control that calls its handlers when clicked: pressed and released over it, or submitted
 // from the keyboard or gamepad while selected.
 //
-//   button.onClick.Subscribe([this] { Close(); });
+//   _clicks.push_back(button.onClick.Connect([this] { Close(); }));  // held by the owner
 #include "engine/core/Action.h"
 #include "engine/ui/Selectable.h"
 

@@ -32,13 +32,13 @@ constexpr float CAMERA_SIZE = 10.0f;
 
 // One tile, drawn three lengths wide and high, so the camera stays over grass while the tile
 // waits for it to pass a whole length before jumping after it.
-void AddBackground(const GameServices& services) {
+void AddBackground() {
   scene::GameObject& tile = scene::GameObject::Create("Background");
   auto& sprite = tile.AddComponent<render::SceneSprite>();
   if (const render::SpriteRegistry* sprites = render::SpriteRegistry::Main()) sprite.sprite.sprite = sprites->Get("bg_grass_0");
   sprite.sprite.layer = render::SortingLayers::Named("Background");
   sprite.tiledSize = float2(3.0f * TILE_WIDTH, 3.0f * TILE_HEIGHT);
-  tile.AddComponent<ParallaxBackground>(services.renderer ? &services.renderer->MainCamera() : nullptr);
+  tile.AddComponent<ParallaxBackground>();
 }
 
 // The scene's music through the kept music manager (the first scene's; a later copy goes), at
@@ -72,7 +72,7 @@ void RegisterGameScenes(const std::string& chapterScene, GameServices services) 
   auto skills = std::make_shared<const SkillDatas>(SkillDatas::Load(ecs::SceneLoader::DataFolder() / SKILL_CATALOGUE));
   scene::SceneManager::Register(0, "Home", [services](scene::Scene&) {
     SetUpCamera();
-    AddBackground(services);
+    AddBackground();
     AddMusic(services, HOME_MUSIC);
     AddSounds(services);
     // The web clock, kept for the application once the first home screen brings it.
@@ -81,7 +81,7 @@ void RegisterGameScenes(const std::string& chapterScene, GameServices services) 
   });
   scene::SceneManager::Register(1, "Gameplay", [chapterScene, services, skills](scene::Scene&) {
     SetUpCamera();
-    AddBackground(services);
+    AddBackground();
     AddMusic(services, RUN_MUSIC);
     AddSounds(services);
     scene::GameObject::Create("DamageTextManager").AddComponent<DamageTextManager>(services.renderer);

@@ -234,43 +234,49 @@ void AddLeaveButtons(ui::RectTransform& body, UiManager& manager, const std::str
   PanelButton(body, "Home", 50.0f, "ui_button_blue", "HOME", OnManager(manager, [](UiManager& m) { m.ReturnMainHome(); }));
 }
 
-void AddPausePanel(UiManager& manager) {
-  scene::GameObject& panel = Panel("PausePanel", 15);
-  ui::RectTransform& body = PanelBody(panel, "PAUSED", {420.0f, 460.0f});
+// A hidden panel that pops in with its titled body, held in `slot`; `fill` adds what the body holds.
+template <class F>
+void AddPoppingPanel(scene::Ref<scene::GameObject>& slot, const std::string& name, int order, const std::string& title,
+                     float2 size, F&& fill) {
+  scene::GameObject& panel = Panel(name, order);
+  ui::RectTransform& body = PanelBody(panel, title, size);
   PopsIn(panel, body);
-  PanelButton(body, "Resume", 250.0f, "ui_button_yellow", "RESUME",
-              OnManager(manager, [](UiManager& m) { m.PauseGameButton(); }));
-  AddLeaveButtons(body, manager, "RESTART");
+  fill(body);
   panel.SetActive(false);
-  manager.pausePanel = panel;
+  slot = panel;
+}
+
+void AddPausePanel(UiManager& manager) {
+  AddPoppingPanel(manager.pausePanel, "PausePanel", 15, "PAUSED", {420.0f, 460.0f}, [&manager](ui::RectTransform& body) {
+    PanelButton(body, "Resume", 250.0f, "ui_button_yellow", "RESUME",
+                OnManager(manager, [](UiManager& m) { m.PauseGameButton(); }));
+    AddLeaveButtons(body, manager, "RESTART");
+  });
 }
 
 void AddRevivePanel(UiManager& manager) {
-  scene::GameObject& panel = Panel("RevivePanel", 20);
-  ui::RectTransform& body = PanelBody(panel, "REVIVE?", {420.0f, 520.0f});
-  PopsIn(panel, body);
-  Label(Rect(body.GetGameObject(), "ReviveHint", TOP, {0.0f, -110.0f}, {380.0f, 40.0f}), "Watch a video to fight on", 24.0f,
-        INK).outline = false;
-  manager.timeRevive = Label(Rect(body.GetGameObject(), "Countdown", CENTRE, {0.0f, 40.0f}, {200.0f, 120.0f}), "5", 110.0f,
-                             GOLD);
-  ui::Button& revive = PanelButton(body, "Revive", 130.0f, "ui_button_green", "",
-                                   OnManager(manager, [](UiManager& m) { m.Revive(); }));
-  ui::Text& caption = Label(Fill(revive.GetGameObject(), "ReviveCaption"), "<sprite=0> REVIVE", 32.0f);
-  InlineSprites(caption, {"icon_video"});
-  PanelButton(body, "NoThanks", 40.0f, "ui_button_red", "NO THANKS", OnManager(manager, [](UiManager& m) { m.Nothank(); }));
-  panel.SetActive(false);
-  manager.revivePanel = panel;
+  AddPoppingPanel(manager.revivePanel, "RevivePanel", 20, "REVIVE?", {420.0f, 520.0f}, [&manager](ui::RectTransform& body) {
+    Label(Rect(body.GetGameObject(), "ReviveHint", TOP, {0.0f, -110.0f}, {380.0f, 40.0f}), "Watch a video to fight on",
+          24.0f, INK)
+        .outline = false;
+    manager.timeRevive = Label(Rect(body.GetGameObject(), "Countdown", CENTRE, {0.0f, 40.0f}, {200.0f, 120.0f}), "5",
+                               110.0f, GOLD);
+    ui::Button& revive = PanelButton(body, "Revive", 130.0f, "ui_button_green", "",
+                                     OnManager(manager, [](UiManager& m) { m.Revive(); }));
+    ui::Text& caption = Label(Fill(revive.GetGameObject(), "ReviveCaption"), "<sprite=0> REVIVE", 32.0f);
+    InlineSprites(caption, {"icon_video"});
+    PanelButton(body, "NoThanks", 40.0f, "ui_button_red", "NO THANKS",
+                OnManager(manager, [](UiManager& m) { m.Nothank(); }));
+  });
 }
 
 void AddLosePanel(UiManager& manager) {
-  scene::GameObject& panel = Panel("LosePanel", 20);
-  ui::RectTransform& body = PanelBody(panel, "DEFEATED", {420.0f, 420.0f});
-  PopsIn(panel, body);
-  Label(Rect(body.GetGameObject(), "LoseHint", TOP, {0.0f, -120.0f}, {380.0f, 60.0f}), "The horde took the garden", 26.0f,
-        INK).outline = false;
-  AddLeaveButtons(body, manager, "RETRY");
-  panel.SetActive(false);
-  manager.losePanel = panel;
+  AddPoppingPanel(manager.losePanel, "LosePanel", 20, "DEFEATED", {420.0f, 420.0f}, [&manager](ui::RectTransform& body) {
+    Label(Rect(body.GetGameObject(), "LoseHint", TOP, {0.0f, -120.0f}, {380.0f, 60.0f}), "The horde took the garden",
+          26.0f, INK)
+        .outline = false;
+    AddLeaveButtons(body, manager, "RETRY");
+  });
 }
 
 // Coins burst from the panel's middle and fly to the coins won.

@@ -63,4 +63,37 @@ TEST(ActionTest, NestedCallsSeeTheSameSubscribers) {
   EXPECT_TRUE(action.Empty());
 }
 
+// A connection ends its handler when it goes, moved or not; an event that goes first leaves
+// the connection harmless.
+TEST(ActionTest, AConnectionEndsItsHandlerWhenItGoesAndOutlivesItsEventHarmlessly) {
+  Action<int> action;
+  std::vector<int> seen;
+  {
+    core::Subscription held = action.Connect([&](int v) { seen.push_back(v); });
+    action(1);
+    core::Subscription moved = std::move(held);
+    EXPECT_FALSE(held.Connected());
+    EXPECT_TRUE(moved.Connected());
+    action(2);
+  }
+  action(3);
+  EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(action.Empty());
+
+  core::Subscription reset = action.Connect([&](int v) { seen.push_back(v * 10); });
+  reset.Reset();
+  action(4);
+  EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+
+  core::Subscription outliving;
+  {
+    Action<int> gone;
+    outliving = gone.Connect([&](int v) { seen.push_back(v); });
+    const Action<int> copy = gone;  // the copy's handler is its own
+    EXPECT_EQ(copy.Count(), 1u);
+  }
+  EXPECT_FALSE(outliving.Connected());
+  outliving.Reset();  // reaches nothing
+}
+
 }  // namespace

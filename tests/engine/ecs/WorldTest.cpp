@@ -57,6 +57,30 @@ TEST(WorldTest, ComponentKindsAddOnceAndRemoveCleanly) {
   EXPECT_FALSE(world.SetComponent(e, Speed{1.0f}));
 }
 
+template <class Lookup>
+concept Writes = requires(const Lookup& lookup) { lookup.Set(Entity{}, Health{}); };
+
+// A reader names `const T`: the same type, its values read-only.
+TEST(WorldTest, AConstComponentIsTheSameTypeReadOnly) {
+  World world("test");
+  const Entity e = world.CreateEntity();
+  EXPECT_TRUE(world.AddComponent(e, Health{3.0f}));
+  EXPECT_EQ(ecs::ComponentTypeId<const Health>(), ecs::ComponentTypeId<Health>());
+  EXPECT_TRUE(world.HasComponent<const Health>(e));
+  EXPECT_FALSE(world.HasComponent<const Speed>(e));
+  const Health* read = world.TryGetComponent<const Health>(e);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read, world.TryGetComponent<Health>(e));
+
+  const ecs::ComponentLookup<const Health> health(world);
+  static_assert(std::is_same_v<decltype(health.Get(e)), const Health&>);
+  static_assert(Writes<ecs::ComponentLookup<Health>> && !Writes<ecs::ComponentLookup<const Health>>);
+  EXPECT_TRUE(health.Has(e));
+  world.GetComponent<Health>(e).value = 4.0f;
+  EXPECT_EQ(health[e].value, 4.0f);
+  EXPECT_EQ(world.Query<const Health>().Count(), 1u);
+}
+
 namespace {
 
 // The same mixed sequence of creations, removals and destructions.

@@ -56,8 +56,8 @@ class GuiProbe final : public scene::Component {
   void OnGUI() override { ++seen.guiCalls; }
 };
 
-core::AppConfig Headless(std::int64_t frames) {
-  core::AppConfig config;
+host::HostConfig Headless(std::int64_t frames) {
+  host::HostConfig config;
   config.headless = true;
   config.frames = frames;
   return config;
@@ -98,7 +98,7 @@ TEST_F(GameHostTest, AnInterfaceFontThatCannotBeOpenedStopsTheStartNamingTheFile
 }
 
 TEST_F(GameHostTest, AHeadlessRunUpdatesTheWorldAndDrawsItsEntities) {
-  core::AppConfig config = Headless(5);
+  host::HostConfig config = Headless(5);
   config.threads = 2;
   host::GameHost gameHost(config, Paths());
   EXPECT_EQ(ecs::JobThreads::Count(), 2);
@@ -206,7 +206,7 @@ TEST_F(GameHostTest, TweensRunOnRealTimeWhileTheGameIsPausedAndEndWithTheHost) {
 }
 
 TEST_F(GameHostTest, TheGameCanEndTheRunItself) {
-  core::AppConfig config = Headless(0);
+  host::HostConfig config = Headless(0);
   config.frames.reset();
   seen.quitAtFrame = 3;
   host::GameHost gameHost(config, Paths());
@@ -215,7 +215,7 @@ TEST_F(GameHostTest, TheGameCanEndTheRunItself) {
 }
 
 TEST_F(GameHostTest, AScriptFeedsTheDevicesFromItsFrame) {
-  core::AppConfig config = Headless(4);
+  host::HostConfig config = Headless(4);
   config.script = WriteScript("# the player steps right from the third frame\n2 key d down\n");
   host::GameHost gameHost(config, Paths());
   gameHost.Run();
@@ -225,7 +225,7 @@ TEST_F(GameHostTest, AScriptFeedsTheDevicesFromItsFrame) {
 }
 
 TEST_F(GameHostTest, BadStartUpInputIsNamedAndLeavesNoHostBehind) {
-  core::AppConfig badScript = Headless(1);
+  host::HostConfig badScript = Headless(1);
   badScript.script = WriteScript("0 key d down\n5 key nope down\n");
   try {
     host::GameHost gameHost(badScript, Paths());
@@ -278,7 +278,7 @@ void PushResize(int width, int height) {
 // Grass over the view and the player at the origin, and the platform's notices as they come.
 void DrawFieldAndHearTheWindow() {
   support::PinGlDriver();
-  core::AppConfig config;
+  host::HostConfig config;
   config.frames = 3;
   config.screenshot = WindowShot();
   host::GameHost gameHost(config, Paths());
@@ -323,7 +323,7 @@ void DrawFieldAndHearTheWindow() {
 // With a script, a windowed run reads the devices, then the script; the window can still end it.
 void ScriptAndCloseTheWindow(const std::string& script) {
   support::PinGlDriver();
-  core::AppConfig config;
+  host::HostConfig config;
   config.script = script;
   host::GameHost gameHost(config, Paths());
   ASSERT_NE(gameHost.Script(), nullptr);

@@ -9,6 +9,7 @@
 #include "Gameplay/Scripts/Interface/Effect/SignEffect.h"
 #include "Gameplay/Scripts/Interface/Effect/WinCanvasEffect.h"
 #include "Others/Input/Controls.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -44,7 +45,9 @@ TEST_F(EffectsTest, CoinsBurstOutThenFlyToTheCounterOneTenthOfASecondApart) {
   CoinEffect& effect = burst.AddComponent<CoinEffect>();
   effect.targetPos = &counter;
   for (int i = 0; i < 3; ++i) effect.coins.push_back(&Rect(panel, "Coin" + std::to_string(i), {0.0f, 0.0f}));
+  core::Random untouched = core::Random::Shared();
   panel.SetActive(true);
+  EXPECT_EQ(core::Random::Shared().NextUInt(), untouched.NextUInt()) << "the scatter drew from the run's stream";
   Play(0.5f);
   for (const auto& coin : effect.coins) {
     EXPECT_LE(glm::length(coin->anchoredPosition), CoinEffect::SCATTER_RADIUS * 1.5f);

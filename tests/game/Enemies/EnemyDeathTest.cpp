@@ -5,6 +5,8 @@
 #include "Gameplay/Scripts/Tags/EXPCollectTag.h"
 #include "Gameplay/Scripts/Tags/EXPTag.h"
 #include "Gameplay/Scripts/Tags/UncountedExpTag.h"
+#include "engine/ecs/JobThreads.h"
+#include "engine/ecs/ParallelForEach.h"
 #include "tests/game/Enemies/EnemyWorld.h"
 #include "tests/game/Systems/Base/RunWorld.h"
 
@@ -114,6 +116,44 @@ TEST(EnemyDeathTest, EnemiesDyingInOneUpdateAreEachCountedOnceAndFillTheOrbCapEx
     w.Frames(65);
     EXPECT_EQ(w.Kills(), c.enemies);
     EXPECT_EQ(w.world.Query<EnemyBasicProperties>().Count(), 0u);
+  }
+}
+
+// Near the cap the counted orbs are those of the first enemies in the query's order, whichever
+// threads ran the job and however it was cut up.
+TEST(EnemyDeathTest, TheCountedOrbsAreTheSameAtAnyThreadCountAndGrain) {
+  struct Spread {
+    int threads;
+    ecs::JobGrain grain;
+  };
+  const Spread spreads[] = {{1, ecs::JobGrain::Never()}, {1, {0, 1}}, {8, {0, 1}}, {8, {0, 7}}, {3, {0, 64}}};
+  std::vector<float3> firstCounted;
+  for (const Spread& spread : spreads) {
+    SCOPED_TRACE(testing::Message() << spread.threads << " threads, chunks of " << spread.grain.chunk);
+    ecs::JobThreads::SetCount(spread.threads);
+    ecs::JobGrain::Forced() = spread.grain;
+    EnemyWorld w;
+    std::vector<float3> order;
+    for (int i = 0; i < 300; ++i) {
+      w.AddEnemy({.position = float3(static_cast<float>(i % 20), static_cast<float>(i / 20), 0.0f)});
+    }
+    w.Frame();
+    w.OrbCount() = CountExpInMap::ORB_LIMIT - 100;
+    w.world.Query<ecs::LocalTransform, UnitProperties, EnemyBasicProperties>().ForEach(
+        [&order](const ecs::LocalTransform& at, UnitProperties& unit, const EnemyBasicProperties&) {
+          unit.health = 0.0f;
+          order.push_back(at.position);
+        });
+    w.Frame();
+    w.PlayBackOrbs();
+    std::vector<float3> counted;
+    w.world.Query<const EXPTag, const ecs::LocalTransform>().ForEach(
+        [&counted](const EXPTag&, const ecs::LocalTransform& at) { counted.push_back(at.position); });
+    ecs::JobGrain::Forced().reset();
+    ecs::JobThreads::SetCount(0);
+    EXPECT_EQ(counted, std::vector<float3>(order.begin(), order.begin() + 100));
+    EXPECT_EQ(w.world.Query<UncountedExpTag>().Count(), 200u);
+    EXPECT_EQ(w.OrbCount(), CountExpInMap::ORB_LIMIT);
   }
 }
 

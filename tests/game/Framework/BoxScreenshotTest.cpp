@@ -91,7 +91,7 @@ int DrawShot(const std::string& which) {
   for (const Box& box : Boxes()) {
     for (const Window& window : {TALL, WIDE}) {
       if (which != std::string(box.name) + "_" + window.name) continue;
-      core::AppConfig config;
+      host::HostConfig config;
       config.frames = SHOT_FRAME;
       config.seed = 7;
       config.screenshot = ShotPath(box, window);

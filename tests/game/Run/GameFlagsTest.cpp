@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/CommandLine.h"
+#include "engine/host/CommandLine.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ TEST(GameFlagsTest, TakesTheGamesFlagsAndLeavesTheHostsInOrder) {
   EXPECT_EQ(flags.scene, "Scenes/Sturdy");
   EXPECT_TRUE(flags.report);
   EXPECT_EQ(args, (std::vector<std::string_view>{"--headless", "--frames", "600"}));
-  EXPECT_EQ(core::CommandLine::Parse(args).frames, 600);
+  EXPECT_EQ(host::CommandLine::Parse(args).frames, 600);
 
   std::vector<std::string_view> none = {"--headless"};
   const GameFlags defaults = GameFlags::Take(none);
@@ -32,7 +32,7 @@ TEST(GameFlagsTest, ASceneWithoutANameIsNamedInTheError) {
     try {
       GameFlags::Take(taken);
       ADD_FAILURE() << "accepted " << message;
-    } catch (const core::CommandLineError& e) {
+    } catch (const host::CommandLineError& e) {
       EXPECT_EQ(e.what(), message);
     }
   }

@@ -86,7 +86,7 @@ std::string Shot() { return ::testing::TempDir() + "rewarded_video_overlay.png";
 TEST(OverlayWindowTest, ARewardedVideoCoversTheGameWithItsBarAndSkipButton) {
   if (std::getenv(CHILD_FLAG) != nullptr) {
     support::PinGlDriver();
-    core::AppConfig config;
+    host::HostConfig config;
     config.frames = 90;
     config.screenshot = Shot();
     host::GameHost gameHost(config, {HH_DATA_DIR, HH_FONT_FILE});

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr float DEGREES = 57.29578f;
 constexpr float SHORTEST = 0.00001f;
 
 float3 Unit(float3 v) {
@@ -58,7 +57,7 @@ float MathUtils::Max(std::span<const float> values) {
 }
 
 float3 MathUtils::Angle(float3 from, float3 to, float offset) {
-  return {0.0f, 0.0f, std::atan2(to.y - from.y, to.x - from.x) * DEGREES + offset};
+  return {0.0f, 0.0f, std::atan2(to.y - from.y, to.x - from.x) * math::RAD_TO_DEG + offset};
 }
 
 int MathUtils::RoundValue(float value, int numZero) {
@@ -116,7 +115,7 @@ std::optional<float3> QuarterTurn(float3 vectorP, float angle) {
 }
 
 float3 RightHandTurn(float3 vectorP, float angle) {
-  return TangentTurn(vectorP, float3(vectorP.y, -vectorP.x, 0.0f), std::tan(std::fabs(angle) / DEGREES));
+  return TangentTurn(vectorP, float3(vectorP.y, -vectorP.x, 0.0f), std::tan(std::fabs(angle) / math::RAD_TO_DEG));
 }
 
 float ReduceOnce(float angle) { return angle > 360.0f ? angle - 360.0f : angle; }
@@ -138,5 +137,5 @@ float3 MathUtils::GetDirectionFromAngle_2(float3 vectorP, float angle, float3 /*
 float3 MathUtils::GetDirectionFromAngle_3(float3 vectorP, float angle, float3 /*positionStart*/) {
   const float3 p(-vectorP.y, vectorP.x, 0.0f);
   const float r = std::sqrt(vectorP.x * vectorP.x + vectorP.y * vectorP.y);
-  return TangentTurn(vectorP, p, r * std::tan(angle / DEGREES));
+  return TangentTurn(vectorP, p, r * std::tan(angle / math::RAD_TO_DEG));
 }

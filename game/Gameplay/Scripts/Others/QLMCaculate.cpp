@@ -6,11 +6,9 @@
 
 namespace {
 
-constexpr float DEG_TO_RAD = glm::pi<float>() / 180.0f;
-constexpr float RAD_TO_DEG = 180.0f / glm::pi<float>();
 const float3 RIGHT(1.0f, 0.0f, 0.0f);
 
-quaternion RotationAboutZ(float degrees) { return math::RotateZ(degrees * DEG_TO_RAD); }
+quaternion RotationAboutZ(float degrees) { return math::RotateZ(degrees * math::DEG_TO_RAD); }
 
 }  // namespace
 
@@ -41,7 +39,7 @@ std::vector<quaternion> QLMCaculate::GetDirectionShoot(quaternion gunRotate, flo
   for (float a = 0.5f - n / 2.0f; a <= n / 2.0f; a += 1.0f) {
     const float theta = angleWide / n * a;
     const float3 turned = ApplyRotationToVector(RIGHT, theta);
-    const float wrapped = std::atan2(turned.y, turned.x) * RAD_TO_DEG;
+    const float wrapped = std::atan2(turned.y, turned.x) * math::RAD_TO_DEG;
     shots.push_back(RotationAboutZ(wrapped + gunAngle));
   }
   return shots;
@@ -70,7 +68,7 @@ float QLMCaculate::ZAngle(quaternion rotation) {
   const quaternion& q = rotation;
   const float m10 = 2.0f * (q.x * q.y + q.w * q.z);
   const float m11 = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
-  float degrees = std::atan2(m10, m11) * RAD_TO_DEG;
+  float degrees = std::atan2(m10, m11) * math::RAD_TO_DEG;
   if (degrees < 0.0f) degrees += 360.0f;
   // A tiny negative angle rounds up to exactly 360.
   if (degrees >= 360.0f) degrees -= 360.0f;

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr float RAD_TO_DEG = 57.29578f;
-constexpr float DEG_TO_RAD = 0.017453292f;
-
 // Sets a world position and rotation on an object, whatever its parent.
 void PlaceInWorld(scene::GameObject& object, float3 position, quaternion rotation) {
   const scene::GameObject* parent = object.Parent();
@@ -33,7 +30,7 @@ void SortKnive::Sort() {
     scene::GameObject* object = knive[i].Get();
     if (object == nullptr) continue;
     const float3 toCentre = centre - points[i];
-    const float degrees = std::atan2(toCentre.y, toCentre.x) * RAD_TO_DEG;
-    PlaceInWorld(*object, points[i], math::RotateZ((degrees + 90.0f) * DEG_TO_RAD));
+    const float degrees = std::atan2(toCentre.y, toCentre.x) * math::RAD_TO_DEG;
+    PlaceInWorld(*object, points[i], math::RotateZ((degrees + 90.0f) * math::DEG_TO_RAD));
   }
 }

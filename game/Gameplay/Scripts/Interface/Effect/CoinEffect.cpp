@@ -14,7 +14,7 @@ tween::Setter<float2> PlaceAt(ui::RectTransform* coin) {
 void CoinEffect::OnEnable() {
   const auto* self = GetComponent<ui::RectTransform>();
   const float2 from = self ? self->anchoredPosition : float2(0.0f);
-  core::Random& random = core::Random::Shared();
+  core::Random& random = core::Random::Cosmetic();
   for (const scene::Ref<ui::RectTransform>& ref : coins) {
     ui::RectTransform* coin = ref.Get();
     if (!coin) continue;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Gameplay/Scripts/Systems/Base/GameControlSystem.h"
 #include "engine/settings/SharedSettings.h"
 
 namespace Upgrades {
@@ -15,7 +16,6 @@ struct Row {
 };
 
 constexpr Row ROWS[] = {{"BonusHp", 100, "Hp", ""}, {"BonusAtk", 10, "Atk", "%"}, {"BonusCoin", 10, "Coin", "%"}};
-constexpr float RUN_LENGTH = 600.0f;
 
 const Row& RowOf(UpgradeType type) { return ROWS[static_cast<size_t>(type)]; }
 
@@ -41,6 +41,6 @@ std::string ProgressText(int playTime) {
   return fmt::format("{}%", static_cast<int>(static_cast<float>(playTime) / 6.0f));
 }
 
-float ProgressFill(int playTime) { return static_cast<float>(playTime) / RUN_LENGTH; }
+float ProgressFill(int playTime) { return static_cast<float>(playTime) / GameControlSystem::RUN_LENGTH; }
 
 }  // namespace Upgrades

@@ -1,5 +1,7 @@
 #include "Gameplay/Scripts/Interface/Other/ParallaxBackground.h"
 
+#include "engine/ecs/DefaultWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -20,6 +22,8 @@ void ParallaxBackground::Start() {
 }
 
 void ParallaxBackground::FixedUpdate() {
+  if (!ecs::DefaultWorld::Exists()) return;
+  const auto* cam = ecs::DefaultWorld::Get().TryGetSingleton<render::Camera>();
   if (cam == nullptr) return;
   const float3 camera = cam->position;
   float3& position = GetGameObject().transform.localPosition;

@@ -37,19 +37,20 @@ void EnemyBasicControlSystem::OnUpdate() {
   run.expEntity = gameControl.properties->expEntity;
   run.gameControlEntity = gameControl.Entity;
   run.enemyDead.store(killsBefore);
-  run.expInMap.store(orbsBefore);
+  run.expInMap = orbsBefore;
   ecs::ParallelForEach(*_enemies, [&run](ecs::Entity e, int sortKey, ecs::LocalTransform& transform,
                                          physics::PhysicsVelocity& velocity, physics::PhysicsMass& mass,
                                          AnimationFBFProperties& animation, UnitProperties& unit,
                                          EnemyBasicProperties& enemy, EnemyBuffTag& buff) {
     run.Execute(sortKey, EnemyBasicAspect{e, &transform, &velocity, &mass, &animation, &unit, &enemy, &buff});
   }, EnemyBasicRunJob::GRAIN);
+  run.HandOutOrbSlots();
 
   // Additions, not stored values: other systems change the same counters meanwhile.
   if (const int32_t kills = run.enemyDead.load() - killsBefore; kills != 0) {
     ecbEOS.AddToCounter(run.gameControlEntity, &CountEnemyDead::enemyDead, kills);
   }
-  if (const int32_t orbs = run.expInMap.load() - orbsBefore; orbs != 0) {
+  if (const int32_t orbs = run.expInMap - orbsBefore; orbs != 0) {
     ecbEOS.AddToCounter(run.gameControlEntity, &CountExpInMap::expCount, orbs);
   }
 

@@ -1,5 +1,7 @@
 #include "Gameplay/Scripts/Systems/Base/EnemyBasicRunJob.h"
 
+#include <algorithm>
+
 #include "Gameplay/Scripts/Components/CountExpInMap.h"
 #include "Gameplay/Scripts/Tags/EXPCollectTag.h"
 #include "Gameplay/Scripts/Tags/EXPTag.h"
@@ -45,21 +47,23 @@ void EnemyBasicRunJob::DropOrb(int sortKey, const EnemyBasicAspect& enemy) {
   const float exp = enemy._enemyProperties->expDrop;
   const ecs::Entity orb = ecbBOS.Instantiate(sortKey, expEntity);
   ecbBOS.SetComponent(sortKey, orb, ecs::LocalTransform::FromPosition(enemy._transform->position));
-  if (TakeOrbSlot()) {
-    ecbBOS.AddComponent(sortKey, orb, EXPTag{exp});
-    return;
-  }
-  // Above the cap the orb is not counted and heads for the player at once.
-  ecbBOS.AddComponent(sortKey, orb, EXPCollectTag{exp, false, float3(0.0f)});
-  ecbBOS.AddComponent(sortKey, orb, UncountedExpTag{});
+  const std::lock_guard lock(_dropping);
+  _drops.push_back({sortKey, orb, exp});
 }
 
-bool EnemyBasicRunJob::TakeOrbSlot() {
-  int32_t count = expInMap.load(std::memory_order_relaxed);
-  while (count < CountExpInMap::ORB_LIMIT) {
-    if (expInMap.compare_exchange_weak(count, count + 1, std::memory_order_relaxed)) return true;
+void EnemyBasicRunJob::HandOutOrbSlots() {
+  std::sort(_drops.begin(), _drops.end(), [](const OrbDrop& a, const OrbDrop& b) { return a.sortKey < b.sortKey; });
+  for (const OrbDrop& drop : _drops) {
+    if (expInMap < CountExpInMap::ORB_LIMIT) {
+      ++expInMap;
+      ecbBOS.AddComponent(AFTER_THE_JOB, drop.orb, EXPTag{drop.exp});
+      continue;
+    }
+    // Above the cap the orb is not counted and heads for the player at once.
+    ecbBOS.AddComponent(AFTER_THE_JOB, drop.orb, EXPCollectTag{drop.exp, false, float3(0.0f)});
+    ecbBOS.AddComponent(AFTER_THE_JOB, drop.orb, UncountedExpTag{});
   }
-  return false;
+  _drops.clear();
 }
 
 void EnemyBasicRunJob::Move(int sortKey, EnemyBasicAspect& enemy) const {

@@ -15,7 +15,7 @@ void FollowPlayerSystem::OnCreate() {
 
 void FollowPlayerSystem::OnUpdate() {
   const ecs::Entity player = PlayerAspect::Find(World()).Entity;
-  const ecs::ComponentLookup<ecs::LocalTransform> transforms(World());
+  const ecs::ComponentLookup<const ecs::LocalTransform> transforms(World());
   auto& endOfFrame = World().GetExistingSystem<ecs::EndSimulationCommandBufferSystem>();
   std::optional<ecs::CommandBuffer> orphans;
   World().Query<FollowPlayerTag, ecs::LocalTransform>().ForEach(

@@ -29,8 +29,9 @@ class GameControlSystem final : public ecs::System {
  public:
   static constexpr float BOSS1_WARNING_TIME = 356.0f;
   static constexpr float BOSS1_ARRIVAL_TIME = 360.0f;
+  static constexpr float RUN_LENGTH = 600.0f;  // a run's ten minutes, at whose end the second boss comes
   static constexpr float BOSS2_WARNING_TIME = 596.0f;
-  static constexpr float BOSS2_ARRIVAL_TIME = 600.0f;
+  static constexpr float BOSS2_ARRIVAL_TIME = RUN_LENGTH;
   static constexpr float BOSS_REWARD = 200.0f;
   static constexpr float BOSS_OFFSET_Y = 12.0f;  // the boss comes in above the player
   static constexpr int32_t ITEM_PERIOD = 60;     // seconds between item drops

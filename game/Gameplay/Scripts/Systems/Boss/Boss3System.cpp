@@ -6,13 +6,6 @@
 #include "Gameplay/Scripts/Tags/FollowPlayerTag.h"
 #include "Gameplay/Scripts/Tags/RotateTag.h"
 
-namespace {
-
-constexpr float RAD_TO_DEG = 57.29578f;
-constexpr float DEG_TO_RAD = 0.017453292f;
-
-}  // namespace
-
 void Boss3System::Initialise(Boss3Aspect& boss, ecs::CommandBuffer& ecb) {
   Boss3Properties& properties = boss.BossProperties();
   if (properties.isInit) return;
@@ -34,8 +27,8 @@ void Boss3System::CreateBladeRing(const Boss3Aspect& boss, ecs::CommandBuffer& e
     const ecs::Entity blade = ecb.Instantiate(properties.knive);
     ecb.SetParent(blade, holder);
     ecb.SetComponent(blade, EnemyStraightBulletProperties{properties.damage, -1.0f, 0.0f, float3(0.0f)});
-    const float degrees = std::atan2(-p.y, -p.x) * RAD_TO_DEG + 90.0f;
-    ecb.SetComponent(blade, ecs::LocalTransform{p, math::RotateZ(degrees * DEG_TO_RAD), 1.0f});
+    const float degrees = std::atan2(-p.y, -p.x) * math::RAD_TO_DEG + 90.0f;
+    ecb.SetComponent(blade, ecs::LocalTransform{p, math::RotateZ(degrees * math::DEG_TO_RAD), 1.0f});
   }
 }
 

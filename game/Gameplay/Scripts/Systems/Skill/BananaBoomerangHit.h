@@ -14,9 +14,9 @@
 
 struct BananaBoomerangHit : EndOfFrameFlash {
   ecs::ComponentLookup<BananaBoomerangProperties> boomerangs;
-  ecs::ComponentLookup<EnemyTag> enemys;
+  ecs::ComponentLookup<const EnemyTag> enemys;
   ecs::ComponentLookup<UnitProperties> units;
-  ecs::ComponentLookup<ecs::LocalTransform> positions;
+  ecs::ComponentLookup<const ecs::LocalTransform> positions;
 
   void Execute(const std::vector<physics::PhysicsEvent>& triggerEvents);
   float Damage(const BananaBoomerangProperties& boomerang) const { return boomerang.damage; }

@@ -26,8 +26,8 @@ void BananaBoomerangSystem::OnUpdate() {
 
   BananaBoomerangHit hit{{endOfFrame.CreateCommandBuffer()},
                          ecs::ComponentLookup<BananaBoomerangProperties>(world),
-                         ecs::ComponentLookup<EnemyTag>(world),
+                         ecs::ComponentLookup<const EnemyTag>(world),
                          ecs::ComponentLookup<UnitProperties>(world),
-                         ecs::ComponentLookup<ecs::LocalTransform>(world)};
+                         ecs::ComponentLookup<const ecs::LocalTransform>(world)};
   hit.Execute(_physics->TriggerEvents());
 }

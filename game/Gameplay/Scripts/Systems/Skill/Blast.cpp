@@ -3,8 +3,8 @@
 #include "Gameplay/Scripts/Tags/ExplosionTag.h"
 
 Blast Blast::Of(ecs::World& world, const physics::PhysicsWorld& physicsWorld) {
-  return Blast{ecs::ComponentLookup<EnemyTag>(world), ecs::ComponentLookup<UnitProperties>(world),
-               ecs::ComponentLookup<ecs::LocalTransform>(world), &physicsWorld, {}};
+  return Blast{ecs::ComponentLookup<const EnemyTag>(world), ecs::ComponentLookup<UnitProperties>(world),
+               ecs::ComponentLookup<const ecs::LocalTransform>(world), &physicsWorld, {}};
 }
 
 void Blast::Explode(float3 p, float explosionRange, float damage, ecs::Entity explosionEffect,

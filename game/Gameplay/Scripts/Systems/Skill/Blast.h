@@ -19,9 +19,9 @@ struct Blast {
   static constexpr float KNOCKBACK_FORCE = 3.0f;
   static constexpr float KNOCKBACK_TIME = 0.1f;  // seconds
 
-  ecs::ComponentLookup<EnemyTag> enemys;
+  ecs::ComponentLookup<const EnemyTag> enemys;
   ecs::ComponentLookup<UnitProperties> units;
-  ecs::ComponentLookup<ecs::LocalTransform> positions;
+  ecs::ComponentLookup<const ecs::LocalTransform> positions;
   // The last physics step's bodies.
   const physics::PhysicsWorld* physicsWorld = nullptr;
 

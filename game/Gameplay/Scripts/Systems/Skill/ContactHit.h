@@ -16,8 +16,8 @@
 
 template <class TWeapon, class TRule>
 void ContactHit(const physics::PhysicsEvent& event, const ecs::ComponentLookup<TWeapon>& weapons,
-                const ecs::ComponentLookup<EnemyTag>& enemys, const ecs::ComponentLookup<UnitProperties>& units,
-                const ecs::ComponentLookup<ecs::LocalTransform>& positions, TRule& rule) {
+                const ecs::ComponentLookup<const EnemyTag>& enemys, const ecs::ComponentLookup<UnitProperties>& units,
+                const ecs::ComponentLookup<const ecs::LocalTransform>& positions, TRule& rule) {
   const ecs::Entity weapon = EntityWith(weapons, event);
   const ecs::Entity enemy = EntityWith(enemys, event);
   if (weapon.IsNull() || enemy.IsNull()) return;

@@ -14,9 +14,9 @@
 
 struct ForceFieldHit : EndOfFrameFlash {
   ecs::ComponentLookup<ForceFieldProperties> forceField;
-  ecs::ComponentLookup<EnemyTag> enemys;
+  ecs::ComponentLookup<const EnemyTag> enemys;
   ecs::ComponentLookup<UnitProperties> units;
-  ecs::ComponentLookup<ecs::LocalTransform> positions;
+  ecs::ComponentLookup<const ecs::LocalTransform> positions;
   float damage = 0.0f;  // the player's multiplier when the job was made
 
   void Execute(const std::vector<physics::PhysicsEvent>& triggerEvents);

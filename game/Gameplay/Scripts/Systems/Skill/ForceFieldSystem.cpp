@@ -17,9 +17,9 @@ void ForceFieldSystem::OnUpdate() {
   const float playerDamage = world.Query<PlayerProperties>().Singleton<PlayerProperties>().damage;
   ForceFieldHit hit{{world.GetExistingSystem<ecs::EndSimulationCommandBufferSystem>().CreateCommandBuffer()},
                     ecs::ComponentLookup<ForceFieldProperties>(world),
-                    ecs::ComponentLookup<EnemyTag>(world),
+                    ecs::ComponentLookup<const EnemyTag>(world),
                     ecs::ComponentLookup<UnitProperties>(world),
-                    ecs::ComponentLookup<ecs::LocalTransform>(world),
+                    ecs::ComponentLookup<const ecs::LocalTransform>(world),
                     playerDamage};
   hit.Execute(_physics->TriggerEvents());
 }

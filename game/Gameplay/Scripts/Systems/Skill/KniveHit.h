@@ -19,9 +19,9 @@ struct KniveHit {
   static constexpr float KNOCKBACK_TIME = 0.1f;  // seconds
 
   ecs::ComponentLookup<KniveProperties> knives;
-  ecs::ComponentLookup<EnemyTag> enemys;
+  ecs::ComponentLookup<const EnemyTag> enemys;
   ecs::ComponentLookup<UnitProperties> units;
-  ecs::ComponentLookup<ecs::LocalTransform> positions;
+  ecs::ComponentLookup<const ecs::LocalTransform> positions;
   ecs::CommandBuffer eobBOS;
   ecs::Entity slashEffect;
 

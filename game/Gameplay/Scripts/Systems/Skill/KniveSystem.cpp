@@ -23,9 +23,9 @@ void KniveSystem::OnUpdate() {
   }, KniveJob::GRAIN);
 
   KniveHit hit{ecs::ComponentLookup<KniveProperties>(world),
-               ecs::ComponentLookup<EnemyTag>(world),
+               ecs::ComponentLookup<const EnemyTag>(world),
                ecs::ComponentLookup<UnitProperties>(world),
-               ecs::ComponentLookup<ecs::LocalTransform>(world),
+               ecs::ComponentLookup<const ecs::LocalTransform>(world),
                world.GetExistingSystem<ecs::BeginSimulationCommandBufferSystem>().CreateCommandBuffer(),
                holder.properties->slashEffect};
   hit.Execute(_physics->TriggerEvents());

@@ -15,9 +15,9 @@
 
 struct LeafKunaiHit {
   ecs::ComponentLookup<LeafKunaiProperties> leafs;
-  ecs::ComponentLookup<EnemyTag> enemys;
+  ecs::ComponentLookup<const EnemyTag> enemys;
   ecs::ComponentLookup<UnitProperties> units;
-  ecs::ComponentLookup<ecs::LocalTransform> positions;
+  ecs::ComponentLookup<const ecs::LocalTransform> positions;
   ecs::CommandBuffer ecbEOS;
 
   void Execute(const std::vector<physics::PhysicsEvent>& triggerEvents);

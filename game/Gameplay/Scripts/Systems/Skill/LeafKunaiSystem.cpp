@@ -22,8 +22,8 @@ void LeafKunaiSystem::OnUpdate() {
     job.Execute(LeafKunaiAspect{e, &transform, &kunai}, sortKey);
   });
 
-  LeafKunaiHit hit{ecs::ComponentLookup<LeafKunaiProperties>(world), ecs::ComponentLookup<EnemyTag>(world),
-                   ecs::ComponentLookup<UnitProperties>(world), ecs::ComponentLookup<ecs::LocalTransform>(world),
+  LeafKunaiHit hit{ecs::ComponentLookup<LeafKunaiProperties>(world), ecs::ComponentLookup<const EnemyTag>(world),
+                   ecs::ComponentLookup<UnitProperties>(world), ecs::ComponentLookup<const ecs::LocalTransform>(world),
                    endOfFrame.CreateCommandBuffer()};
   hit.Execute(_physics->TriggerEvents());
 }

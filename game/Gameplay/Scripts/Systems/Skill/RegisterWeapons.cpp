@@ -9,6 +9,25 @@
 //            TomatoBombSystem, CornRocketSystem, BananaBoomerangSystem, ForceFieldSystem,
 //            LeafKunaiSystem              simulation group           end-simulation buffer
 //   Tests    tests/game/Weapons, tests/game/Run/WeaponPicksTest.cpp
+//
+// A new weapon, beside its own files above, touches these shared ones:
+//   Gameplay/Datas/SkillType.h, SkillType.cpp        its skill and the name the data files use
+//   data/Skills/SkillDatas.json                      its offer: name, icon, texts
+//   Components/DataHolder.h, Authoring/GameControlAuthoring.h, .cpp
+//                                                    its level table, read into the data holder
+//   Components/WeaponLevelDatas.h                    its level data type
+//   Systems/Skill/WeaponPicks.h                      its pick: holder, levels, systems it switches on
+//   Systems/Base/GameControlSystem.h, GameControlSystemSkills.cpp
+//                                                    run control's Update operation for it
+//   Interface/Skill/SkillOperations.cpp              the offer's pick calling that operation
+//   this file                                        its systems and bakers
+//   Report/ScriptedPicks.h                           the name a script presses
+//   data/Scenes/Chapter0.json, Tests/Sturdy.json     its level table in the chapters' run control
+//   data/Prefabs/Skills/, data/Sprites/weapons.sprites, ui_icons.sprites
+//                                                    its templates, its art, its offer's icon
+//   game/README.md                                   its glossary line
+//   tests/game/Run/WeaponPicksTest.cpp, tests/e2e/AllWeaponsPicks.input
+//                                                    its pick in the whole-world and whole-run tests
 #include "Gameplay/Scripts/Systems/Skill/RegisterWeapons.h"
 
 #include "Gameplay/Scripts/Authoring/Skill/BananaBoomerangHolderAuthoring.h"

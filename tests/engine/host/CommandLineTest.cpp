@@ -1,15 +1,15 @@
-#include "engine/core/CommandLine.h"
+#include "engine/host/CommandLine.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
-using core::CommandLine;
-using core::CommandLineError;
+using host::CommandLine;
+using host::CommandLineError;
 
 TEST(CommandLineTest, ReadsEveryFlag) {
-  const core::AppConfig config =
+  const host::HostConfig config =
       CommandLine::Parse({"--headless", "--frames", "600", "--seed", "18446744073709551615", "--pref-dir", "/tmp/p",
                           "--script", "run.input", "--threads", "3"});
   EXPECT_TRUE(config.headless);
@@ -20,7 +20,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_EQ(config.threads, 3);
   EXPECT_EQ(config.FrameLimit(), 600);
 
-  const core::AppConfig defaults = CommandLine::Parse({});
+  const host::HostConfig defaults = CommandLine::Parse({});
   EXPECT_FALSE(defaults.headless);
   EXPECT_FALSE(defaults.frames.has_value());
   EXPECT_FALSE(defaults.seed.has_value());
@@ -32,11 +32,11 @@ TEST(CommandLineTest, ReadsEveryFlag) {
 }
 
 TEST(CommandLineTest, AScreenshotEndsTheRunAtItsFrame) {
-  const core::AppConfig counted = CommandLine::Parse({"--screenshot", "a.png", "--frames", "30"});
+  const host::HostConfig counted = CommandLine::Parse({"--screenshot", "a.png", "--frames", "30"});
   EXPECT_EQ(counted.screenshot, "a.png");
   EXPECT_EQ(counted.FrameLimit(), 30);
 
-  const core::AppConfig uncounted = CommandLine::Parse({"--screenshot", "a.png"});
+  const host::HostConfig uncounted = CommandLine::Parse({"--screenshot", "a.png"});
   EXPECT_EQ(uncounted.FrameLimit(), CommandLine::SCREENSHOT_FRAMES);
 }
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-namespace core {
+namespace host {
 
-struct AppConfig {
+struct HostConfig {
   bool headless = false;
   std::optional<std::int64_t> frames;
   std::optional<std::uint64_t> seed;
@@ -39,11 +39,11 @@ class CommandLine {
   static constexpr std::int64_t SCREENSHOT_FRAMES = 60;
 
   // `args` excludes the program name. Throws CommandLineError naming the bad flag.
-  static AppConfig Parse(const std::vector<std::string_view>& args);
+  static HostConfig Parse(const std::vector<std::string_view>& args);
   // The value after the flag at `i`, moving `i` onto it; throws when there is none.
   static std::string_view ValueOf(const std::vector<std::string_view>& args, std::size_t& i);
   // `gameSynopsis` and `gameHelp` add the game's own flags to the host's.
   static std::string Usage(std::string_view program, std::string_view gameSynopsis, std::string_view gameHelp);
 };
 
-}  // namespace core
+}  // namespace host

@@ -1,8 +1,8 @@
-#include "engine/core/CommandLine.h"
+#include "engine/host/CommandLine.h"
 
 #include <charconv>
 
-namespace core {
+namespace host {
 namespace {
 
 template <class T>
@@ -22,8 +22,8 @@ std::string_view CommandLine::ValueOf(const std::vector<std::string_view>& args,
   return args[++i];
 }
 
-AppConfig CommandLine::Parse(const std::vector<std::string_view>& args) {
-  AppConfig config;
+HostConfig CommandLine::Parse(const std::vector<std::string_view>& args) {
+  HostConfig config;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view flag = args[i];
     if (flag == "--headless") {
@@ -63,7 +63,7 @@ AppConfig CommandLine::Parse(const std::vector<std::string_view>& args) {
   return config;
 }
 
-std::optional<std::int64_t> AppConfig::FrameLimit() const {
+std::optional<std::int64_t> HostConfig::FrameLimit() const {
   if (frames) return frames;
   if (!screenshot.empty()) return CommandLine::SCREENSHOT_FRAMES;
   return std::nullopt;
@@ -84,5 +84,5 @@ std::string CommandLine::Usage(std::string_view program, std::string_view gameSy
          std::string(gameHelp);
 }
 
-}  // namespace core
+}  // namespace host
 
