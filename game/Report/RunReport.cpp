@@ -34,56 +34,59 @@ void RunReport::SubscribeWhenReady() {
   }
   if (UiManager::instance && !(UiManager::instance == _listenedScreens)) {
     _listenedScreens = UiManager::instance;
+    _screenEvents.clear();
     Subscribe(*UiManager::instance);
   }
   if (!ecs::DefaultWorld::Exists() || _listenedWorld == ecs::DefaultWorld::Generation()) return;
   GameControlSystem* system = ecs::DefaultWorld::Get().TryGetExistingSystem<GameControlSystem>();
   if (system == nullptr) return;
   _listenedWorld = ecs::DefaultWorld::Generation();
+  _worldEvents.clear();
   Subscribe(*system);
 }
 
 void RunReport::Subscribe(GameControlSystem& system) {
-  system.gameData.Subscribe([this](int32_t seconds, int32_t kills) {
+  _worldEvents.push_back(system.gameData.Connect([this](int32_t seconds, int32_t kills) {
     if (_lastGameData == std::pair(seconds, kills)) return;
     _lastGameData = std::pair(seconds, kills);
     Write(fmt::format(R"("event":"gameData","seconds":{},"kills":{})", seconds, kills));
-  });
-  system.playerHealth.Subscribe([this](float ratio, float3 position) {
+  }));
+  _worldEvents.push_back(system.playerHealth.Connect([this](float ratio, float3 position) {
     Write(fmt::format(R"("event":"playerHealth","ratio":{},"position":[{},{},{}])", Number(ratio),
                       Number(position.x), Number(position.y), Number(position.z)));
-  });
-  system.getCoin.Subscribe([this](float amount) {
+  }));
+  _worldEvents.push_back(system.getCoin.Connect([this](float amount) {
     Write(fmt::format(R"("event":"getCoin","amount":{})", Number(amount)));
-  });
-  system.winGame.Subscribe([this] { Write(R"("event":"winGame")"); });
-  system.loseGame.Subscribe([this] { Write(R"("event":"loseGame")"); });
+  }));
+  _worldEvents.push_back(system.winGame.Connect([this] { Write(R"("event":"winGame")"); }));
+  _worldEvents.push_back(system.loseGame.Connect([this] { Write(R"("event":"loseGame")"); }));
 }
 
 void RunReport::Subscribe(UiManager& screens) {
-  screens.levelGained.Subscribe([this](int32_t level) { Write(fmt::format(R"("event":"levelUp","level":{})", level)); });
-  screens.revived.Subscribe([this] { Write(R"("event":"revived")"); });
-  screens.coinsBanked.Subscribe([this](int32_t gain, int32_t coins) {
+  _screenEvents.push_back(screens.levelGained.Connect(
+      [this](int32_t level) { Write(fmt::format(R"("event":"levelUp","level":{})", level)); }));
+  _screenEvents.push_back(screens.revived.Connect([this] { Write(R"("event":"revived")"); }));
+  _screenEvents.push_back(screens.coinsBanked.Connect([this](int32_t gain, int32_t coins) {
     Write(fmt::format(R"("event":"coinsStored","gain":{},"coins":{})", gain, coins));
-  });
-  screens.panelShown.Subscribe([this](std::string_view name) {
+  }));
+  _screenEvents.push_back(screens.panelShown.Connect([this](std::string_view name) {
     Write(fmt::format(R"("event":"panel","name":"{}")", name));
     if (name == "Win") Finish("won");
     if (name == "Lose") Finish("lost");
-  });
+  }));
   SkillManager* choice = screens.upgratePanel ? screens.upgratePanel->GetComponent<SkillManager>() : nullptr;
   if (choice == nullptr) return;
-  choice->offered.Subscribe([this](const SkillRoll::Offers& offers) {
+  _screenEvents.push_back(choice->offered.Connect([this](const SkillRoll::Offers& offers) {
     std::string list;
     for (const SkillOffer& offer : offers) {
       list += fmt::format(R"({}{{"skill":"{}","level":{}}})", list.empty() ? "" : ",", SkillTypeName(offer.skillType),
                           offer.level);
     }
     Write(fmt::format(R"("event":"offers","skills":[{}])", list));
-  });
-  choice->picked.Subscribe([this](SkillType skill, int level) {
+  }));
+  _screenEvents.push_back(choice->picked.Connect([this](SkillType skill, int level) {
     Write(fmt::format(R"("event":"pick","skill":"{}","level":{})", SkillTypeName(skill), level));
-  });
+  }));
 }
 
 void RunReport::ReportHome() {

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/core/Action.h"
 #include "engine/core/Application.h"
 #include "engine/math/Math.h"
 
@@ -42,4 +44,7 @@ class RunReport {
   scene::Ref<StartManager> _reportedHome;
   std::optional<std::pair<int32_t, int32_t>> _lastGameData;
   bool _finished = false;
+  // To the listened run control, and to the listened screens and their level-up choice.
+  std::vector<core::Subscription> _worldEvents;
+  std::vector<core::Subscription> _screenEvents;
 };

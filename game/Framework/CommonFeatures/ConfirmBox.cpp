@@ -20,9 +20,9 @@ const std::string& OrDefault(const std::string& caption, const std::string& fall
 }  // namespace
 
 void ConfirmBox::OnAwake() {
-  if (_yesButton) _yesButton->onClick.Subscribe([this] { OnClickYesButton(); });
-  if (_noButton) _noButton->onClick.Subscribe([this] { OnClickNoButton(); });
-  if (_closeButton) _closeButton->onClick.Subscribe([this] { Close(); });
+  if (_yesButton) _clicks.push_back(_yesButton->onClick.Connect([this] { OnClickYesButton(); }));
+  if (_noButton) _clicks.push_back(_noButton->onClick.Connect([this] { OnClickNoButton(); }));
+  if (_closeButton) _clicks.push_back(_closeButton->onClick.Connect([this] { Close(); }));
 }
 
 void ConfirmBox::RemapRefs(const scene::RefRemap& remap) {

@@ -3,8 +3,10 @@
 // Either answer closes the box first, so the close action runs before the answer's own.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Framework/CommonFeatures/BaseBox.h"
+#include "engine/core/Action.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -45,4 +47,5 @@ class ConfirmBox final : public BaseBox<ConfirmBox> {
  private:
   std::function<void()> _onYesClick;
   std::function<void()> _onNoClick;
+  std::vector<core::Subscription> _clicks;  // to its own buttons
 };

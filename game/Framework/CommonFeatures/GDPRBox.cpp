@@ -11,8 +11,8 @@ void GDPRBox::OnAwake() {
     scene::GameObject& child = panel.Child(i);
     auto* button = child.GetComponent<ui::Button>();
     if (!button) continue;
-    if (child.Name() == AGREE_BUTTON) button->onClick.Subscribe([this] { OnClickAgree(); });
-    if (child.Name() == NO_AGREE_BUTTON) button->onClick.Subscribe([this] { OnClikNoAgree(); });
+    if (child.Name() == AGREE_BUTTON) _clicks.push_back(button->onClick.Connect([this] { OnClickAgree(); }));
+    if (child.Name() == NO_AGREE_BUTTON) _clicks.push_back(button->onClick.Connect([this] { OnClikNoAgree(); }));
   }
 }
 

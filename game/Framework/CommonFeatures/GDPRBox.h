@@ -2,8 +2,10 @@
 // The first-launch consent question. Either answer tells the advertisement mediation, closes
 // the box, remembers that it was asked, then runs what the opener set.
 #include <functional>
+#include <vector>
 
 #include "Framework/CommonFeatures/BaseBox.h"
+#include "engine/core/Action.h"
 
 class GDPRBox final : public BaseBox<GDPRBox> {
  public:
@@ -22,4 +24,5 @@ class GDPRBox final : public BaseBox<GDPRBox> {
   void Choose(bool consent);
 
   std::function<void()> _action;
+  std::vector<core::Subscription> _clicks;  // to its own buttons
 };

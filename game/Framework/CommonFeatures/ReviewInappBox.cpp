@@ -27,10 +27,10 @@ void ReviewInappBox::WireButtons(scene::GameObject& object) {
     scene::GameObject& child = object.Child(i);
     if (auto* button = child.GetComponent<ui::Button>()) {
       const std::string& name = child.Name();
-      if (name == RATE_BUTTON) button->onClick.Subscribe([this] { CallRate(); });
+      if (name == RATE_BUTTON) _clicks.push_back(button->onClick.Connect([this] { CallRate(); }));
       for (int star = 1; star <= STARS; ++star) {
         if (name != STAR_BUTTON + std::to_string(star)) continue;
-        button->onClick.Subscribe([this, star] { RateStar(star); });
+        _clicks.push_back(button->onClick.Connect([this, star] { RateStar(star); }));
         _stars[static_cast<std::size_t>(star - 1)] = child.GetComponent<ui::Image>();
       }
     }

@@ -2,8 +2,10 @@
 // Asks for one to five stars; at five, the rate button opens the store's review flow and,
 // once that has been launched, remembers that the player was asked. The box stays open.
 #include <array>
+#include <vector>
 
 #include "Framework/CommonFeatures/BaseBox.h"
+#include "engine/core/Action.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -31,4 +33,5 @@ class ReviewInappBox final : public BaseBox<ReviewInappBox> {
   int _countingStars = STARS;
   // The stars' pictures, lit up to the count; found by name on each copy.
   std::array<scene::Ref<ui::Image>, STARS> _stars;
+  std::vector<core::Subscription> _clicks;  // to its own buttons
 };

@@ -73,10 +73,9 @@ void MusicManager::Awake() {
 }
 
 void MusicManager::Start() {
-  _masterToken = OnChangeMasterVolume().Subscribe([this](float v) { SetMasterVolume(v); });
-  _musicToken = OnChangeMusicVolume().Subscribe([this](float v) { SetMusicVolume(v); });
-  _soundToken = OnChangeSoundVolume().Subscribe([this](float v) { SetSoundVolume(v); });
-  _subscribed = true;
+  _volumes = {OnChangeMasterVolume().Connect([this](float v) { SetMasterVolume(v); }),
+              OnChangeMusicVolume().Connect([this](float v) { SetMusicVolume(v); }),
+              OnChangeSoundVolume().Connect([this](float v) { SetSoundVolume(v); })};
   MasterVolume(MasterVolume());
   SoundVolume(SoundVolume());
   MusicVolume(MusicVolume());
@@ -84,11 +83,7 @@ void MusicManager::Start() {
 
 void MusicManager::OnDestroy() {
   // Only what this manager subscribed: a destroyed copy never reaches the kept one's handlers.
-  if (!_subscribed) return;
-  OnChangeMasterVolume().Unsubscribe(_masterToken);
-  OnChangeMusicVolume().Unsubscribe(_musicToken);
-  OnChangeSoundVolume().Unsubscribe(_soundToken);
-  _subscribed = false;
+  _volumes = {};
 }
 
 audio::AudioSource* MusicManager::Source(SourceAudio source) const {

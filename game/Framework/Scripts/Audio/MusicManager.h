@@ -3,6 +3,7 @@
 // four named sources, and three volumes (master, music, sound) kept in stored settings and in
 // the mixer's exposed parameters. The first manager a scene brings stays for the application;
 // later copies destroy themselves before they touch anything the kept one uses.
+#include <array>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -83,7 +84,6 @@ class MusicManager final : public scene::Component {
   void ApplyStoredVolumes();
 
   audio::ClipPtr _currentMusic;
-  core::Action<float>::Token _masterToken{}, _musicToken{}, _soundToken{};
-  bool _subscribed = false;
+  std::array<core::Subscription, 3> _volumes;  // master, music, sound
   inline static scene::Ref<MusicManager> _instance;
 };

@@ -6,11 +6,11 @@
 #include "engine/ui/Toggle.h"
 
 void PlaySoundOnClick::Awake() {
-  if (auto* button = GetComponent<ui::Button>()) button->onClick.Subscribe([this] { PlaySound(); });
+  if (auto* button = GetComponent<ui::Button>()) _clicks.push_back(button->onClick.Connect([this] { PlaySound(); }));
   if (auto* toggle = GetComponent<ui::Toggle>(); toggle && isEnableSoundToggle) {
-    toggle->onValueChanged.Subscribe([this](bool on) {
+    _clicks.push_back(toggle->onValueChanged.Connect([this](bool on) {
       if (on) PlaySound();
-    });
+    }));
   }
 }
 

@@ -25,7 +25,7 @@ std::vector<services::AnalyticsParameter> Converted(const std::vector<LogParamet
 }  // namespace
 
 FirebaseLogServer::FirebaseLogServer() {
-  _subject.Subscribe([this] { Replay(); });
+  _replay = _subject.Connect([this] { Replay(); });
 }
 
 void FirebaseLogServer::Send(SdkCall call) {

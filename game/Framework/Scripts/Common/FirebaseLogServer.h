@@ -35,6 +35,7 @@ class FirebaseLogServer final : public IUserLog {
 
   // Fired once, at readiness.
   core::Action<> _subject;
+  core::Subscription _replay;
   std::deque<SdkCall> _queueEvent;
   bool _isCompleted = false;
   bool _warnedOfDrops = false;

@@ -10,9 +10,7 @@
 AdmobAppOpenService::AdmobAppOpenService()
     : _admobOpenAppIds(ServiceSettings::AppOpenUnitIds()), _sdk(services::Outside().appOpen) {}
 
-AdmobAppOpenService::~AdmobAppOpenService() {
-  if (_appStateToken != 0) _sdk->appStateChanged.Unsubscribe(_appStateToken);
-}
+AdmobAppOpenService::~AdmobAppOpenService() = default;
 
 void AdmobAppOpenService::Awake() {
   Singleton<AdmobAppOpenService>::Awake();
@@ -22,7 +20,7 @@ void AdmobAppOpenService::Awake() {
 void AdmobAppOpenService::Start() {
   if (DataManager::IsNoAds()) return;
   _admobOpenApp->LoadAd();
-  _appStateToken = _sdk->appStateChanged.Subscribe([this](services::AppState state) { OnAppStateChanged(state); });
+  _appState = _sdk->appStateChanged.Connect([this](services::AppState state) { OnAppStateChanged(state); });
   StartRoutine(LoadFirstimeAppOpen());
 }
 

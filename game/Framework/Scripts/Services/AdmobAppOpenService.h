@@ -36,5 +36,5 @@ class AdmobAppOpenService final : public Singleton<AdmobAppOpenService> {
   std::unique_ptr<AdmobOpenApp> _admobOpenApp;
   std::vector<std::string> _admobOpenAppIds;
   std::shared_ptr<services::IAppOpenAds> _sdk;
-  core::Action<services::AppState>::Token _appStateToken = 0;
+  core::Subscription _appState;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Action.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Routine.h"
 #include "engine/services/AppOpenAds.h"
@@ -47,7 +48,7 @@ class AdmobOpenApp {
   bool _showRequested = false;
   Clock::time_point _loadTime;
   std::shared_ptr<services::IAppOpenAds> _sdk;
-  std::vector<std::function<void()>> _unsubscribe;
+  std::vector<core::Subscription> _unsubscribe;
   // Outlives the loader in waterfalls still running.
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

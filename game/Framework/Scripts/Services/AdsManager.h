@@ -18,6 +18,7 @@
 #include "Framework/Scripts/Services/ISBanner.h"
 #include "Framework/Scripts/Services/ISInterstitial.h"
 #include "Framework/Scripts/Services/ISRewarded.h"
+#include "engine/core/Action.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/scene/Ref.h"
 #include "engine/services/MediationAds.h"
@@ -80,6 +81,6 @@ class AdsManager final : public Singleton<AdsManager>, public IAdsClient {
   core::RoutineId _reloadIntertisial;
   core::RoutineId _reloadBanner;
   std::shared_ptr<services::IMediationAds> _sdk;
-  std::vector<std::function<void()>> _unsubscribe;
+  std::vector<core::Subscription> _unsubscribe;
   bool _subscribed = false;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Framework/Scripts/Common/DesignPattern/Singleton.h"
+#include "engine/core/Action.h"
 #include "engine/services/AppOpenAds.h"
 
 class CollapseBannerAdmob final : public Singleton<CollapseBannerAdmob> {
@@ -32,5 +33,5 @@ class CollapseBannerAdmob final : public Singleton<CollapseBannerAdmob> {
 
   std::unique_ptr<services::IBannerView> bannerView;
   std::shared_ptr<services::IAppOpenAds> _sdk;
-  std::vector<std::function<void()>> _unsubscribe;
+  std::vector<core::Subscription> _unsubscribe;
 };

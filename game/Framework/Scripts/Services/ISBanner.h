@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/core/Action.h"
 #include "engine/core/Routine.h"
 
 #include "engine/services/MediationAds.h"
@@ -28,5 +29,5 @@ class ISBanner {
  private:
   AdsManager& _adsClient;
   std::shared_ptr<services::IMediationAds> _sdk;
-  std::vector<std::function<void()>> _unsubscribe;
+  std::vector<core::Subscription> _unsubscribe;
 };

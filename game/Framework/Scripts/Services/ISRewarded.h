@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Framework/Scripts/Services/RewardedHandler.h"
+#include "engine/core/Action.h"
 #include "engine/services/MediationAds.h"
 
 class AdsManager;
@@ -31,5 +32,5 @@ class ISRewarded {
   std::shared_ptr<services::IMediationAds> _sdk;
   RewardedHandler _onRewarded;
   bool _showing = false;
-  std::vector<std::function<void()>> _unsubscribe;
+  std::vector<core::Subscription> _unsubscribe;
 };

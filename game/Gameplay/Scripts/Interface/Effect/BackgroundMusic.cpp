@@ -5,10 +5,9 @@
 #include "engine/scene/SceneObjects.h"
 
 void BackgroundMusic::Awake() {
-  _sceneLoaded = scene::SceneManager::SceneLoaded().Subscribe([this](const std::string& loaded) {
+  _sceneLoaded = scene::SceneManager::SceneLoaded().Connect([this](const std::string& loaded) {
     if (scene::SceneManager::BuildIndexOf(loaded) != onSceneNo) scene::Destroy(GetGameObject());
   });
-  _listening = true;
 }
 
 void BackgroundMusic::Start() {
@@ -26,8 +25,7 @@ void BackgroundMusic::Start() {
 }
 
 void BackgroundMusic::OnDestroy() {
-  if (_listening) scene::SceneManager::SceneLoaded().Unsubscribe(_sceneLoaded);
-  _listening = false;
+  _sceneLoaded.Reset();
 }
 
 void BackgroundMusic::ChangeBackgroundVolume(float volume) {

@@ -30,6 +30,5 @@ class BackgroundMusic final : public scene::Component {
   void OnDestroy() override;
 
  private:
-  core::Action<const std::string&>::Token _sceneLoaded{};
-  bool _listening = false;
+  core::Subscription _sceneLoaded;
 };

@@ -26,18 +26,16 @@ void FloatingJoystick::OnEnable() {
   if (!_devices) return;
   input::Touchscreen& touch = _devices->Touch();
   touch.EnableTracking();
-  _down = touch.onFingerDown.Subscribe([this](const input::Finger& f) { HandleFingerDown(f); });
-  _up = touch.onFingerUp.Subscribe([this](const input::Finger& f) { HandleFingerUp(f); });
-  _move = touch.onFingerMove.Subscribe([this](const input::Finger& f) { HandleFingerMove(f); });
+  _fingers = {touch.onFingerDown.Connect([this](const input::Finger& f) { HandleFingerDown(f); }),
+              touch.onFingerUp.Connect([this](const input::Finger& f) { HandleFingerUp(f); }),
+              touch.onFingerMove.Connect([this](const input::Finger& f) { HandleFingerMove(f); })};
   _subscribed = true;
 }
 
 void FloatingJoystick::OnDisable() {
   if (!_devices || !_subscribed) return;
   input::Touchscreen& touch = _devices->Touch();
-  touch.onFingerDown.Unsubscribe(_down);
-  touch.onFingerUp.Unsubscribe(_up);
-  touch.onFingerMove.Unsubscribe(_move);
+  _fingers = {};
   _subscribed = false;
   touch.DisableTracking();
   // A stick hidden under a held finger lets go.

@@ -4,6 +4,7 @@
 // down drives the knob, which follows it up to half the stick's width from the base's centre,
 // and sets the on-screen gamepad's left stick (the knob's offset over that limit), so the
 // movement action reads it as it reads a gamepad.
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -45,6 +46,6 @@ class FloatingJoystick final : public scene::Component {
   void SetStick(float2 value);
 
   input::InputDevices* _devices = nullptr;
-  core::Action<const input::Finger&>::Token _down{}, _up{}, _move{};
+  std::array<core::Subscription, 3> _fingers;  // down, up, move
   bool _subscribed = false;
 };

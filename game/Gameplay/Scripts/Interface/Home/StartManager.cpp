@@ -16,7 +16,7 @@ constexpr float FADE_DELAY_SECONDS = 0.25f;
 }  // namespace
 
 void StartManager::Start() {
-  CurrencyManager::Instance().OnUpdateCurrency.Subscribe([this] { UpdateCoin(); });
+  _coins = CurrencyManager::Instance().OnUpdateCurrency.Connect([this] { UpdateCoin(); });
   CurrencyManager::Instance().UpdateCurrency();
   const settings::Settings& stored = settings::Shared();
   const int playTime = stored.GetInt("PlayTime", 0);

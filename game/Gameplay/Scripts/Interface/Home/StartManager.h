@@ -34,4 +34,5 @@ class StartManager final : public scene::Component {
 
  private:
   bool _loading = false;
+  core::Subscription _coins;  // to the coin count, which outlives the home screen
 };

@@ -7,7 +7,7 @@
 #include "Gameplay/Scripts/Interface/Other/Widgets.h"
 
 void UpgradeButton::Awake() {
-  CurrencyManager::Instance().OnUpdateCurrency.Subscribe([this] { UpdateButton(); });
+  _coins = CurrencyManager::Instance().OnUpdateCurrency.Connect([this] { UpdateButton(); });
   CurrencyManager::Instance().UpdateCurrency();
 }
 

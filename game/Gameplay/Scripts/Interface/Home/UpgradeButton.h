@@ -2,6 +2,7 @@
 // One permanent-upgrade button of the home screen: its labels follow the stored bonus and the
 // balance; a click buys a step for 200 coins, or asks for a rewarded video when short of them.
 #include "Gameplay/Scripts/Interface/Home/UpgradeType.h"
+#include "engine/core/Action.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
@@ -21,4 +22,6 @@ class UpgradeButton final : public scene::Component {
 
  private:
   void Apply();
+
+  core::Subscription _coins;  // to the coin count, which outlives the home screen
 };

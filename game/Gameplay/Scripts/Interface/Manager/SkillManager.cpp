@@ -21,7 +21,10 @@ void SkillManager::Awake() {
   if (!skillData) throw std::logic_error("the level-up choice has no skill catalogue");
   roll = std::make_unique<SkillRoll>(*skillData);
   for (const scene::Ref<SkillButton>& button : skillButtons) {
-    if (button) button->skillAction.Subscribe([this](SkillType type, int level, bool active) { UpdateSkill(type, level, active); });
+    if (button) {
+      _cards.push_back(button->skillAction.Connect(
+          [this](SkillType type, int level, bool active) { UpdateSkill(type, level, active); }));
+    }
   }
 }
 

@@ -46,4 +46,6 @@ class SkillManager final : public scene::Component {
  private:
   void ApplySkill(SkillType skillType);
   void ShowHudIcon(std::vector<scene::Ref<ui::Image>>& slots, int& index, SkillType skillType);
+
+  std::vector<core::Subscription> _cards;  // to each card's pick
 };

@@ -48,13 +48,14 @@ void UiManager::Start() {
   LoadSubScene();
   GameControlSystem* control = RunControl();
   if (control == nullptr) return;
-  control->gameData.Subscribe([this](int32_t time, int32_t kills) { UpdateGameData(time, kills); });
-  control->playerHealth.Subscribe([this](float ratio, float3 pos) { UpdatePlayerHealth(ratio, pos); });
-  control->getCoin.Subscribe([this](float amount) { UpdateCoin(amount); });
-  control->winGame.Subscribe([this] { WinGame(); });
-  control->loseGame.Subscribe([this] { LoseGame(); });
+  _runEvents.push_back(control->gameData.Connect([this](int32_t time, int32_t kills) { UpdateGameData(time, kills); }));
+  _runEvents.push_back(
+      control->playerHealth.Connect([this](float ratio, float3 pos) { UpdatePlayerHealth(ratio, pos); }));
+  _runEvents.push_back(control->getCoin.Connect([this](float amount) { UpdateCoin(amount); }));
+  _runEvents.push_back(control->winGame.Connect([this] { WinGame(); }));
+  _runEvents.push_back(control->loseGame.Connect([this] { LoseGame(); }));
   if (auto* items = ecs::DefaultWorld::Get().TryGetExistingSystem<ItemAndExpSystem>()) {
-    items->OnTakeExp.Subscribe([this](float exp) { UpdateExpBar(exp); });
+    _runEvents.push_back(items->OnTakeExp.Connect([this](float exp) { UpdateExpBar(exp); }));
   }
 }
 

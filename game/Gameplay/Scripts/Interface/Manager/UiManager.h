@@ -30,7 +30,6 @@
 class UiManager final : public scene::Component {
  public:
   static constexpr int32_t REVIVE_SECONDS = 5;
-  static constexpr int32_t RUN_LENGTH = 600;
 
   // The scene's manager; the next gameplay scene's manager takes the place.
   static inline scene::Ref<UiManager> instance;
@@ -110,4 +109,6 @@ class UiManager final : public scene::Component {
   bool _leaving = false;
   std::int64_t _reviveAskedInFrame = -1;
   bool _choiceOnHold = false;
+  // To run control and the orbs: ended when this goes, or seen gone when the run's world goes first.
+  std::vector<core::Subscription> _runEvents;
 };
