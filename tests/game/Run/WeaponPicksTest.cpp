@@ -72,6 +72,8 @@ struct PickCase {
   int picks;
   int32_t level;
   size_t effects;
+  // All picks before the buffer plays back: the later ones act on the copy the first is making.
+  bool inOneFrame = false;
 };
 
 TEST_F(WeaponPicksTest, PicksRaiseEachWeaponOneLevelToItsTopAndShowTheEffectEachTime) {
@@ -91,43 +93,29 @@ TEST_F(WeaponPicksTest, PicksRaiseEachWeaponOneLevelToItsTopAndShowTheEffectEach
       {"knife, one pick", &GameControlSystem::UpdateKinve, &HeldWeapon<Knive>, 1, 1, 1},
       {"knife at its top", &GameControlSystem::UpdateKinve, &HeldWeapon<Knive>, 5, 6, 5},
       {"knife past its top", &GameControlSystem::UpdateKinve, &HeldWeapon<Knive>, 6, 6, 5},
+      {"tomato, two picks in a frame", &GameControlSystem::UpdateTomato, &HeldWeapon<Tomato>, 2, 1, 2, true},
+      {"banana, three picks in a frame", &GameControlSystem::UpdateBanana, &HeldWeapon<Banana>, 3, 2, 3, true},
+      {"kunai past its top in a frame", &GameControlSystem::UpdateLeaf, &HeldWeapon<Leaf>, 7, 4, 5, true},
+      {"corn, two picks in a frame", &GameControlSystem::UpdateCorn, &HeldWeapon<Corn>, 2, 1, 2, true},
+      {"field, two picks in a frame", &GameControlSystem::UpdateForce, &HeldWeapon<Force>, 2, 1, 2, true},
   };
   for (const PickCase& c : cases) {
     SCOPED_TRACE(c.weapon);
     NewRun();
     for (int i = 0; i < c.picks; ++i) {
       (Control().*c.pick)();
-      PausedFrame();  // the skill choice picks once per paused level-up
+      if (!c.inOneFrame) PausedFrame();  // the skill choice picks once per paused level-up
     }
+    if (c.inOneFrame) PausedFrame();
     const Held held = c.held(*world);
     EXPECT_EQ(held.level, c.level);
     EXPECT_TRUE(held.rowCopied);
     EXPECT_EQ(Effects(), c.effects);
+    if (c.inOneFrame && c.held == &HeldWeapon<Force>) {
+      const auto field = HolderAspect<ForceFieldProperties>::Find(*world);
+      EXPECT_EQ(field.transform->scale, field.properties->size) << "the size of its level, as a later pick sets";
+    }
   }
-}
-
-TEST_F(WeaponPicksTest, PicksInOneFrameActOnTheOneHolderTheFirstIsCreating) {
-  using namespace weapon_picks;
-  const PickCase cases[] = {
-      {"tomato, two picks", &GameControlSystem::UpdateTomato, &HeldWeapon<Tomato>, 2, 1, 2},
-      {"banana, three picks", &GameControlSystem::UpdateBanana, &HeldWeapon<Banana>, 3, 2, 3},
-      {"kunai past its top", &GameControlSystem::UpdateLeaf, &HeldWeapon<Leaf>, 7, 4, 5},
-      {"corn, two picks", &GameControlSystem::UpdateCorn, &HeldWeapon<Corn>, 2, 1, 2},
-      {"field, two picks", &GameControlSystem::UpdateForce, &HeldWeapon<Force>, 2, 1, 2},
-  };
-  for (const PickCase& c : cases) {
-    SCOPED_TRACE(c.weapon);
-    NewRun();
-    for (int i = 0; i < c.picks; ++i) (Control().*c.pick)();
-    PausedFrame();
-    const Held held = c.held(*world);
-    EXPECT_EQ(held.level, c.level);
-    EXPECT_TRUE(held.rowCopied);
-    EXPECT_EQ(Effects(), c.effects);
-  }
-  // The field's size follows its level as a later pick's would.
-  const auto field = HolderAspect<ForceFieldProperties>::Find(*world);
-  EXPECT_EQ(field.transform->scale, field.properties->size);
 }
 
 TEST_F(WeaponPicksTest, AFirstPickCreatesTheWeaponAtTheNextPausedFrameAndSwitchesItsSystemsOn) {
