@@ -114,9 +114,11 @@ std::optional<std::string> Read(const std::filesystem::path& file, std::size_t m
   }
 }
 
-void Replace(const std::filesystem::path& file, std::string_view contents,
-             const std::function<void()>& beforeReplace) {
-  // A name of its own per write, so two writers never share (and truncate) one temporary file.
+namespace {
+
+// `contents` complete on the disk in a temporary file beside `file`, of a name of its own per
+// write, so two writers never share (and truncate) one.
+std::filesystem::path WriteTemporary(const std::filesystem::path& file, std::string_view contents) {
   std::string name = file.string() + ".tmp-XXXXXX";
   FileDescriptor fd(::mkostemp(name.data(), O_CLOEXEC));
   const std::filesystem::path temporary = name;
@@ -130,6 +132,18 @@ void Replace(const std::filesystem::path& file, std::string_view contents,
     ::unlink(temporary.c_str());
     throw;
   }
+  return temporary;
+}
+
+}  // namespace
+
+void CheckReplaceable(const std::filesystem::path& file, std::string_view contents) {
+  ::unlink(WriteTemporary(file, contents).c_str());
+}
+
+void Replace(const std::filesystem::path& file, std::string_view contents,
+             const std::function<void()>& beforeReplace) {
+  const std::filesystem::path temporary = WriteTemporary(file, contents);
   if (beforeReplace) beforeReplace();
   if (::rename(temporary.c_str(), file.c_str()) != 0) {
     const int error = errno;

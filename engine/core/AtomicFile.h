@@ -27,6 +27,10 @@ std::optional<std::string> Read(const std::filesystem::path& file, std::size_t m
 void Replace(const std::filesystem::path& file, std::string_view contents,
              const std::function<void()>& beforeReplace = {});
 
+// Writes `contents` beside `file` as Replace would, then removes it again: whether a replacement
+// can be written now. Throws as Replace does.
+void CheckReplaceable(const std::filesystem::path& file, std::string_view contents);
+
 // Moves `file` aside to "<name>.damaged-<UTC time>" (with "-2", "-3"... if that name is taken,
 // never replacing an existing file) and returns the new path.
 std::filesystem::path KeepAside(const std::filesystem::path& file);

@@ -7,7 +7,6 @@
 #include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
-#include "engine/core/RoutineRunner.h"
 #include "engine/core/Time.h"
 #include "engine/ecs/ComposeTransforms.h"
 #include "engine/ecs/DefaultWorld.h"
@@ -88,8 +87,6 @@ GameHost::~GameHost() {
   current = nullptr;
   tween::Tweens::Reset();
   scene::SceneLoop::Reset();
-  // Routines that outlive scenes end with the run; those waiting on a request cancel it.
-  core::RoutineRunner::Persistent().StopAll();
   ecs::DefaultWorld::Destroy();
   services::SetVibration(nullptr);
   _audio.reset();

@@ -32,6 +32,7 @@ Settings::Settings(std::filesystem::path folder) {
     RemoveLeftTemporaryFiles(folder);
   }
   Load();
+  if (_canWrite) CheckWritable();
 }
 
 void Settings::RemoveLeftTemporaryFiles(const std::filesystem::path& folder) {
@@ -138,12 +139,17 @@ std::string Settings::GetString(std::string_view key, std::string_view defaultVa
   return value ? *value : std::string(defaultValue);
 }
 
-void Settings::SetInt(std::string_view key, int value) { Put(key, value); }
+SettingsChanges& SettingsChanges::Set(std::string_view key, SettingValue value) {
+  _values.insert_or_assign(std::string(key), std::move(value));
+  return *this;
+}
 
-void Settings::SetFloat(std::string_view key, float value) { Put(key, value); }
+bool Settings::SetInt(std::string_view key, int value) { return Apply(SettingsChanges().SetInt(key, value)); }
 
-void Settings::SetString(std::string_view key, std::string_view value) {
-  Put(key, std::string(value));
+bool Settings::SetFloat(std::string_view key, float value) { return Apply(SettingsChanges().SetFloat(key, value)); }
+
+bool Settings::SetString(std::string_view key, std::string_view value) {
+  return Apply(SettingsChanges().SetString(key, value));
 }
 
 void Settings::DeleteKey(std::string_view key) {
@@ -159,43 +165,63 @@ void Settings::DeleteAll() {
   Store();
 }
 
-void Settings::Put(std::string_view key, SettingValue value) {
-  auto found = _values.find(key);
-  std::optional<SettingValue> previous;
-  if (found != _values.end()) {
-    // Sliders set the same value every frame; an unchanged value needs no write.
-    if (found->second == value) return;
-    previous = std::exchange(found->second, std::move(value));
-  } else {
-    found = _values.emplace(std::string(key), std::move(value)).first;
-  }
-  try {
-    Store();
-  } catch (const std::invalid_argument& e) {
-    if (previous) {
-      found->second = std::move(*previous);
-    } else {
-      _values.erase(found);
+bool Settings::IsStoring() const { return _file.empty() || (_canWrite && !_lastWriteFailed); }
+
+bool Settings::Apply(const SettingsChanges& changes) {
+  const SettingMap before = _values;
+  bool changed = false;
+  for (const auto& [key, value] : changes.Values()) {
+    const auto found = _values.find(key);
+    if (found == _values.end()) {
+      _values.emplace(key, value);
+      changed = true;
+    } else if (found->second != value) {
+      found->second = value;
+      changed = true;
     }
-    throw std::invalid_argument("setting \"" + std::string(key) + "\": " + e.what());
+  }
+  // Sliders set the same value every frame; an unchanged value needs no write.
+  if (!changed) return IsStoring();
+  try {
+    return Store();
+  } catch (const std::invalid_argument& e) {
+    _values = before;
+    std::string keys;
+    for (const auto& [key, value] : changes.Values()) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+    throw std::invalid_argument((changes.Values().size() == 1 ? "setting " : "settings ") + keys + ": " + e.what());
   }
 }
 
-void Settings::Store() {
+bool Settings::Store() {
   const std::string text = SettingsDocument::Encode(_values);
-  if (!_canWrite) return;
+  if (_file.empty()) return true;
+  if (!_canWrite) return false;
   try {
     core::AtomicFile::Replace(_file, text, _beforeReplace);
     if (_lastWriteFailed) core::Log::Info("Settings file {} is written again", _file.string());
     _lastWriteFailed = false;
+    return true;
   } catch (const std::system_error& e) {
-    // Logged once per run of failures: a slider may write every frame.
-    if (!_lastWriteFailed) {
-      core::Log::Error("Cannot write settings file {} ({}); values are kept in memory",
-                       _file.string(), e.what());
-    }
-    _lastWriteFailed = true;
+    WriteFailed(e.what());
+    return false;
   }
+}
+
+void Settings::CheckWritable() {
+  try {
+    core::AtomicFile::CheckReplaceable(_file, SettingsDocument::Encode(_values));
+  } catch (const std::system_error& e) {
+    WriteFailed(e.what());
+  }
+}
+
+void Settings::WriteFailed(const std::string& why) {
+  // Logged once per run of failures: a slider may write every frame.
+  if (!_lastWriteFailed) {
+    core::Log::Error("Cannot write settings file {} ({}); changes are kept in memory only and are lost at exit",
+                     _file.string(), why);
+  }
+  _lastWriteFailed = true;
 }
 
 }  // namespace settings

@@ -1,8 +1,10 @@
 #pragma once
 // The stored key-value settings: ints, floats and strings kept in one file in a folder, every
-// change written through at once and atomically. A missing key, or a key holding another type,
-// reads as the default the caller gives. Outside failures (unwritable folder, damaged file) are
-// logged and never stop the game: it goes on with the values in memory. Main thread only.
+// change written through at once and atomically; related changes can be made as one group, which
+// lands in one replace of the file. A missing key, or a key holding another type, reads as the
+// default the caller gives. Outside failures (unwritable folder, full disk, damaged file, another
+// game on the folder) are logged once and never stop the game: it goes on with the values in
+// memory, and each change tells its caller whether it was stored. Main thread only.
 #include "engine/settings/FolderLock.h"
 #include "engine/settings/SettingsDocument.h"
 
@@ -12,6 +14,21 @@
 #include <string_view>
 
 namespace settings {
+
+// Changes that land together: Settings::Apply writes them in one replace of the file, so a kill at
+// any moment leaves all of them stored or none. Later changes of a key replace earlier ones.
+class SettingsChanges {
+ public:
+  SettingsChanges& SetInt(std::string_view key, int value) { return Set(key, value); }
+  SettingsChanges& SetFloat(std::string_view key, float value) { return Set(key, value); }
+  SettingsChanges& SetString(std::string_view key, std::string_view value) { return Set(key, std::string(value)); }
+  const SettingMap& Values() const { return _values; }
+
+ private:
+  SettingsChanges& Set(std::string_view key, SettingValue value);
+
+  SettingMap _values;
+};
 
 class Settings {
  public:
@@ -46,10 +63,19 @@ class Settings {
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
   std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
 
-  void SetInt(std::string_view key, int value);
-  void SetFloat(std::string_view key, float value);
+  // Each change answers whether it is stored: true once it is in the file (for a store without a
+  // folder, in memory), false when it is kept in memory only, the reason logged once.
+  bool SetInt(std::string_view key, int value);
+  bool SetFloat(std::string_view key, float value);
   // Throws std::invalid_argument (and stores nothing) when the key or text is not valid UTF-8.
-  void SetString(std::string_view key, std::string_view value);
+  bool SetString(std::string_view key, std::string_view value);
+  // All the changes in one write; throws as SetString does, changing nothing.
+  bool Apply(const SettingsChanges& changes);
+
+  // Whether changes reach the file now: false while another game holds the folder, while the
+  // file may not be written over, and from a write that failed (a full disk, a read-only folder)
+  // until one succeeds. Always true for a store without a folder.
+  bool IsStoring() const;
 
   const std::filesystem::path& FilePath() const { return _file; }
 
@@ -61,8 +87,12 @@ class Settings {
   void Load();
   void KeepDamagedFileAside(const std::string& damage);
   static void RemoveLeftTemporaryFiles(const std::filesystem::path& folder);
-  void Put(std::string_view key, SettingValue value);
-  void Store();
+  // Tries a write of the file's size beside it, so a folder that takes no writes is known
+  // before the first change is lost.
+  void CheckWritable();
+  bool Store();
+  // A log line that says why changes are not stored, once per run of failures.
+  void WriteFailed(const std::string& why);
   template <class T>
   const T* Find(std::string_view key) const;
 

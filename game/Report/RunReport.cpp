@@ -66,8 +66,11 @@ void RunReport::Subscribe(UiManager& screens) {
   _screenEvents.push_back(screens.levelGained.Connect(
       [this](int32_t level) { Write(fmt::format(R"("event":"levelUp","level":{})", level)); }));
   _screenEvents.push_back(screens.revived.Connect([this] { Write(R"("event":"revived")"); }));
-  _screenEvents.push_back(screens.coinsBanked.Connect([this](int32_t gain, int32_t coins) {
-    Write(fmt::format(R"("event":"coinsStored","gain":{},"coins":{})", gain, coins));
+  _screenEvents.push_back(screens.coinsBanked.Connect([this](int32_t gain, int32_t coins, bool stored) {
+    Write(fmt::format(R"("event":"coinsStored","gain":{},"coins":{},"stored":{})", gain, coins, stored));
+  }));
+  _screenEvents.push_back(screens.runStored.Connect([this](int32_t chapter, int32_t playTime, bool stored) {
+    Write(fmt::format(R"("event":"runStored","chapter":{},"playTime":{},"stored":{})", chapter, playTime, stored));
   }));
   _screenEvents.push_back(screens.panelShown.Connect([this](std::string_view name) {
     Write(fmt::format(R"("event":"panel","name":"{}")", name));

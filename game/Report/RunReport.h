@@ -2,8 +2,8 @@
 // The run as lines of JSON on standard output, for tests and bots: one object for each callback
 // of run control that fires (gameData only when its values change), and for what the screens do
 // (the home screen's coins and chapter when it opens, each level gained, the offers made and the
-// pick, each panel shown, each coin gain stored), each with the frame number, then a last line
-// with the outcome. A run that ends in the win panel or the lose panel ends the program.
+// pick, each panel shown, each coin gain and the run's end written, and whether each was
+// stored), each with the frame number, then a last line with the outcome. A run that ends in the win panel or the lose panel ends the program.
 #include <cstdint>
 #include <cstdio>
 #include <optional>

@@ -117,5 +117,9 @@ void BuildHomeScreen() {
   burst.GetGameObject().SetActive(false);
   start.levelUpEffect = burst.GetGameObject();
 
+  start.notSavedText = Label(Rect(root, "NotSaved", BOTTOM, {0.0f, 160.0f}, {680.0f, 36.0f}),
+                             "Progress cannot be saved right now", 24.0f, GOLD);
+  start.notSavedText->GetGameObject().SetActive(false);
+
   start.loadingScene = BuildLoadingScreen();
 }

@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -669,6 +670,77 @@ TEST(ExecutableTest, AWholeGameFromStartUpKeepsTheStoredCoinsAndChapterWhateverT
     EXPECT_EQ(after.GetInt("GDPR_IRONSOURCE", 0), 1) << "the consent box was answered";
     EXPECT_EQ(after.GetInt("TOTAL_DAYS_PLAYING", 0), 2) << "the first day counted once, by the device's clock";
     EXPECT_EQ(after.GetString("WEB_CLOCK_URL"), c.clock);
+  }
+}
+
+// A folder on a file system of its own, where the test may mount one (root with CAP_SYS_ADMIN).
+class SmallDisk {
+ public:
+  explicit SmallDisk(const std::string& where) : _where(where) {
+    std::filesystem::create_directories(where);
+    if (mount("tmpfs", where.c_str(), "tmpfs", 0, "size=256k") == 0) {
+      _mounted = true;
+    } else {
+      _whyNot = std::string("cannot mount a small tmpfs here (") + std::strerror(errno) + "): needs root";
+    }
+  }
+  ~SmallDisk() {
+    if (_mounted) umount(_where.c_str());
+  }
+  const std::string& WhyNot() const { return _whyNot; }
+  void Fill() const {
+    std::ofstream filler(_where + "/filler", std::ios::binary);
+    const std::string block(1024, 'x');
+    while (filler.write(block.data(), block.size())) filler.flush();
+  }
+  bool MakeReadOnly() const { return mount("tmpfs", _where.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
+
+ private:
+  std::string _where;
+  bool _mounted = false;
+  std::string _whyNot;
+};
+
+// A run lost on a folder that takes its changes, and on one that does not: a full disk, a
+// read-only folder, a folder another game holds. The report says which of the end's writes were
+// stored, and the next start finds what the report says.
+TEST(ExecutableTest, ARunOnAFolderThatCannotTakeItsChangesReportsThemAsNotStored) {
+  const struct {
+    const char* name;
+    const char* stored;
+  } cases[] = {{"writable", "true"}, {"held by another game", "false"}, {"full", "false"}, {"read-only", "false"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string prefs = TempPath(std::string("prefs_") + c.name);
+    std::filesystem::remove_all(prefs);
+    const std::string kind = c.name;
+    std::optional<SmallDisk> disk;
+    if (kind == "full" || kind == "read-only") {
+      disk.emplace(prefs);
+      if (!disk->WhyNot().empty()) {
+        std::cout << kind << " folder not played: " << disk->WhyNot() << "\n";
+        continue;
+      }
+    }
+    { settings::Settings(prefs).SetInt("PlayTime", 7); }
+    std::optional<settings::Settings> otherGame;
+    if (kind == "held by another game") otherGame.emplace(prefs);
+    if (kind == "full") disk->Fill();
+    if (kind == "read-only") {
+      ASSERT_TRUE(disk->MakeReadOnly());
+    }
+    const Outcome run = RunGame({"--headless", "--seed", "7", "--frames", "3000", "--report", "--pref-dir", prefs,
+                                 "--scene", FrailChapter("frail_stored"), "--script", PlayAndPickScript(3000)});
+    ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+    const std::string lines = ReportLines(run);
+    ASSERT_TRUE(lines.ends_with("\"outcome\":\"lost\"}\n")) << lines.substr(lines.size() - std::min<std::size_t>(lines.size(), 400));
+    const std::string end = "\"event\":\"runStored\",\"chapter\":0,\"playTime\":";
+    const std::size_t at = lines.find(end);
+    ASSERT_NE(at, std::string::npos) << lines.substr(lines.size() - std::min<std::size_t>(lines.size(), 400));
+    EXPECT_NE(lines.find(std::string("\"stored\":") + c.stored + "}", at), std::string::npos) << lines.substr(at, 120);
+    otherGame.reset();
+    const settings::Settings after(prefs);
+    EXPECT_EQ(after.GetInt("PlayTime", 0) == 7, std::string(c.stored) == "false") << "the file holds what was reported";
   }
 }
 

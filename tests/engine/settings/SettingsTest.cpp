@@ -4,6 +4,7 @@
 #include "engine/settings/SettingsDocument.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,9 @@
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -196,6 +200,85 @@ TEST_F(SettingsTest, AWriteKilledBeforeTheReplaceLeavesTheOldValue) {
   EXPECT_EQ(Settings(folder).GetInt("Coin"), 300);
 }
 
+// A purchase (coins and a bonus) and then a win (coins, play time, chapter), each one group: a
+// writer killed before its first, second or no rename leaves the state before the purchase, after
+// it, or after the win, never a part of one.
+TEST_F(SettingsTest, AGroupLandsInOneReplaceAndAKillAtEachRenameLeavesTheOldStateOrTheNew) {
+  const auto start = settings::SettingsChanges().SetInt("Coin", 500).SetInt("PlayTime", 420).SetInt("Chapter", 1);
+  const auto purchase = settings::SettingsChanges().SetInt("Coin", 300).SetInt("BonusHp", 100);
+  const auto win = settings::SettingsChanges().SetInt("Coin", 500).SetInt("PlayTime", 0).SetInt("Chapter", 2);
+  const std::vector<std::vector<int>> states = {{500, 0, 420, 1}, {300, 100, 420, 1}, {500, 100, 0, 2}};
+  for (int killedAt = 1; killedAt <= 3; ++killedAt) {
+    SCOPED_TRACE("killed before rename " + std::to_string(killedAt));
+    fs::remove(File());
+    ASSERT_TRUE(Settings(folder).Apply(start));
+    const int status = RunInChild([&] {
+      Settings store(folder);
+      int renames = 0;
+      store.SetBeforeReplaceHook([&] {
+        if (++renames == killedAt) raise(SIGKILL);
+      });
+      if (!store.Apply(purchase) || !store.Apply(win)) throw std::runtime_error("not stored");
+      if (renames != 2) throw std::runtime_error("a group took more than one replace");
+    });
+    EXPECT_EQ(killedAt <= 2, WIFSIGNALED(status)) << status;
+    const Settings after(folder);
+    const std::vector<int> found = {after.GetInt("Coin"), after.GetInt("BonusHp"), after.GetInt("PlayTime"),
+                                    after.GetInt("Chapter")};
+    EXPECT_EQ(found, states[static_cast<std::size_t>(killedAt - 1)]);
+  }
+}
+
+// A folder on a file system of its own, where the test may mount one (root with CAP_SYS_ADMIN).
+class SmallDisk {
+ public:
+  explicit SmallDisk(const fs::path& where) : _where(where) {
+    fs::create_directories(where);
+    _mounted = mount("tmpfs", where.c_str(), "tmpfs", 0, "size=64k") == 0;
+    _why = _mounted ? "" : std::string("cannot mount a small tmpfs here (") + std::strerror(errno) + "): needs root";
+  }
+  ~SmallDisk() {
+    if (_mounted) umount(_where.c_str());
+  }
+  const std::string& WhyNot() const { return _why; }
+  void Fill() {
+    std::ofstream filler(_where / "filler", std::ios::binary);
+    const std::string block(1024, 'x');
+    while (filler.write(block.data(), block.size())) filler.flush();
+  }
+  void Free() { fs::remove(_where / "filler"); }
+  bool ReadOnly() { return mount("tmpfs", _where.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0; }
+
+ private:
+  fs::path _where;
+  bool _mounted = false;
+  std::string _why;
+};
+
+TEST_F(SettingsTest, AFullDiskOrAReadOnlyFolderIsKnownAtTheStartAndEveryChangeSaysItIsNotStored) {
+  const fs::path prefs = folder / "disk";
+  SmallDisk disk(prefs);
+  if (!disk.WhyNot().empty()) GTEST_SKIP() << disk.WhyNot();
+  Settings(prefs).SetInt("Coin", 250);
+  disk.Fill();
+  {
+    core::LogCapture log;
+    Settings full(prefs);
+    EXPECT_FALSE(full.IsStoring());
+    EXPECT_TRUE(log.Contains("Cannot write settings file"));
+    EXPECT_FALSE(full.SetInt("Coin", 450));
+    disk.Free();
+    EXPECT_TRUE(full.SetInt("Chapter", 1)) << "room again: the next change is stored, with the earlier one";
+    EXPECT_TRUE(full.IsStoring());
+  }
+  EXPECT_EQ(Settings(prefs).GetInt("Coin"), 450);
+  ASSERT_TRUE(disk.ReadOnly());
+  Settings readOnly(prefs);
+  EXPECT_FALSE(readOnly.IsStoring());
+  EXPECT_FALSE(readOnly.SetInt("Coin", 650));
+  EXPECT_EQ(readOnly.GetInt("Coin"), 650) << "the game plays on with it";
+}
+
 TEST_F(SettingsTest, TheNewFileIsCompleteBeforeItReplacesTheOld) {
   Settings store(folder);
   store.SetInt("Coin", 1);
@@ -287,13 +370,14 @@ TEST_F(SettingsTest, AnUnwritableFolderIsLoggedAndValuesStayInMemory) {
 
   core::LogCapture log;
   Settings store(unwritable);
-  log.Clear();
-  store.SetInt("Coin", 10);
-  store.SetFloat("SOUND_KEY", -3.0f);
+  EXPECT_FALSE(store.IsStoring()) << "known at the start, before a change is lost";
+  EXPECT_FALSE(store.SetInt("Coin", 10));
+  EXPECT_FALSE(store.SetFloat("SOUND_KEY", -3.0f));
   EXPECT_EQ(store.GetInt("Coin"), 10);
   EXPECT_EQ(store.GetFloat("SOUND_KEY"), -3.0f);
-  ASSERT_EQ(log.Entries().size(), 1u);  // once, not once per write
-  EXPECT_EQ(log.Entries()[0].level, core::LogLevel::Error);
+  int writeErrors = 0;
+  for (const auto& entry : log.Entries()) writeErrors += entry.text.find("Cannot write settings file") != std::string::npos;
+  EXPECT_EQ(writeErrors, 1) << "once, not once per write";
   EXPECT_TRUE(log.Contains(store.FilePath().string()));
 }
 
@@ -377,8 +461,10 @@ TEST_F(SettingsTest, ASecondGameOnTheFolderReadsItSaysOnceItStoresNothingAndWrit
   core::LogCapture log;
   Settings second(folder);
   EXPECT_EQ(second.GetInt("Coin"), 5);
-  second.SetInt("Coin", 6);
-  second.SetInt("Chapter", 1);
+  EXPECT_FALSE(second.IsStoring());
+  EXPECT_FALSE(second.SetInt("Coin", 6));
+  EXPECT_FALSE(second.Apply(settings::SettingsChanges().SetInt("Chapter", 1)));
+  EXPECT_TRUE(first.IsStoring());
   EXPECT_EQ(second.GetInt("Coin"), 6) << "it plays with its own values";
   ASSERT_EQ(log.Entries().size(), 1u);
   EXPECT_TRUE(log.Contains("none of its changes are stored"));

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <string>
 
+#include "Framework/Scripts/Common/GlobalTimeScript.h"
+#include "Framework/Scripts/Services/Analytics.h"
 #include "Gameplay/Scripts/Interface/Home/UpgradeType.h"
 #include "Gameplay/Scripts/Interface/Manager/GameDataManager.h"
+#include "engine/services/OutsideServices.h"
 #include "engine/settings/SharedSettings.h"
 
 namespace {
@@ -19,6 +24,8 @@ class CoinsAndUpgradesTest : public testing::Test {
     settings::OpenShared(folder);
   }
   ~CoinsAndUpgradesTest() override {
+    // The stand-ins the analytics counters reached go with the test, before the statics they use.
+    services::EndOutside();
     settings::OpenShared({});
     std::filesystem::remove_all(folder);
   }
@@ -41,6 +48,44 @@ TEST_F(CoinsAndUpgradesTest, EarningAndSpendingAreOnTheDiskAtOnce) {
   EXPECT_EQ(GameDataManager::GetCoin(), 0) << "spending exactly the balance leaves 0, never less";
   Upgrades::Apply(UpgradeType::Atk);
   EXPECT_EQ(StoredAfterRestart("BonusAtk"), 10);
+}
+
+TEST_F(CoinsAndUpgradesTest, APurchaseIsOneWriteOfTheCoinsAndTheBonusTheyBuy) {
+  GameDataManager::EarnCoin(250);
+  int replaces = 0;
+  settings::Shared().SetBeforeReplaceHook([&] { ++replaces; });
+  EXPECT_TRUE(GameDataManager::SpendCoin(Upgrades::PRICE, Upgrades::Raised(UpgradeType::Hp)));
+  EXPECT_EQ(replaces, 1);
+  EXPECT_EQ(StoredAfterRestart("Coin"), 50);
+  EXPECT_EQ(StoredAfterRestart("BonusHp"), 100);
+  EXPECT_FALSE(GameDataManager::SpendCoin(Upgrades::PRICE, Upgrades::Raised(UpgradeType::Hp)));
+  EXPECT_EQ(replaces, 1);
+  EXPECT_EQ(StoredAfterRestart("BonusHp"), 100) << "nothing paid, nothing raised";
+}
+
+TEST_F(CoinsAndUpgradesTest, StoredCountsAtTheTopStayThereInsteadOfWrapping) {
+  constexpr int TOP = std::numeric_limits<int>::max();
+  const struct {
+    const char* key;
+    std::function<void()> raise;
+    int after;
+  } cases[] = {
+      {"Coin", [] { GameDataManager::EarnCoin(200); }, TOP},
+      {"BonusHp", [] { Upgrades::Apply(UpgradeType::Hp); }, TOP},
+      {"BonusAtk", [] { Upgrades::Apply(UpgradeType::Atk); }, TOP},
+      {"BonusCoin", [] { Upgrades::Apply(UpgradeType::Coin); }, TOP},
+      {"TOTAL_DAYS_PLAYING", [] { GlobalTimeScript::CounMoreDaysPlayed(); }, TOP},
+      // Past five shows the count starts again: the top, then 0, then the second show's 1.
+      {"TIMES_WATCH_INTER", [] { Analytics::LogMonetize(Analytics::log_show_interstitial_normal, "Restart"); }, 1},
+      {"TIMES_WATCH_REWARD", [] { Analytics::LogMonetize(Analytics::log_show_video_reward, "Revive"); }, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    settings::Shared().SetInt(c.key, TOP - 1);
+    c.raise();
+    c.raise();
+    EXPECT_EQ(StoredAfterRestart(c.key), c.after);
+  }
 }
 
 TEST_F(CoinsAndUpgradesTest, LabelsFollowTheStoredBonuses) {

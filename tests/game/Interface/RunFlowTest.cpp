@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "Gameplay/Scripts/Components/CountEnemyDead.h"
 #include "Gameplay/Scripts/Components/GameControlProperties.h"
 #include "Gameplay/Scripts/Interface/Manager/GameDataManager.h"
+#include "Gameplay/Scripts/Systems/Base/GameControlSystem.h"
 #include "engine/ecs/DefaultWorld.h"
 #include "engine/scene/SceneManager.h"
 #include "game/Services/ServicesFixture.h"
@@ -212,6 +217,39 @@ TEST_F(RunFlowTest, BossCoinsCarryTheCoinBonusAndAreStoredAtOnce) {
   manager->UpdateCoin(200.0f);
   EXPECT_EQ(manager->coinClaim, 440);
   EXPECT_EQ(GameDataManager::GetCoin(), 440);
+}
+
+TEST_F(RunFlowTest, ABonusChapterOrBalanceAtTheTopStaysThereThroughAWin) {
+  constexpr int TOP = std::numeric_limits<int>::max();
+  settings::Shared().SetInt("BonusCoin", TOP);
+  settings::Shared().SetInt("Coin", TOP - 5);
+  settings::Shared().SetInt("Chapter", TOP);
+  manager->UpdateCoin(200.0f);
+  manager->WinGame();
+  EXPECT_EQ(manager->coinClaim, TOP);
+  EXPECT_EQ(GameDataManager::GetCoin(), TOP);
+  EXPECT_EQ(settings::Shared().GetInt("Chapter", 0), TOP);
+}
+
+// The last boss's reward comes just before the win: both, with the chapter and the play time,
+// are one write, reported as stored.
+TEST_F(RunFlowTest, TheLastBossesCoinsAndTheWinAreOneWrite) {
+  GameControlSystem& control = ecs::DefaultWorld::Get().AddSystem<GameControlSystem>();
+  settings::Shared().SetInt("Chapter", 2);
+  std::vector<std::string> heard;
+  manager->coinsBanked.Subscribe([&](int32_t gain, int32_t coins, bool stored) {
+    heard.push_back("coins " + std::to_string(gain) + " " + std::to_string(coins) + (stored ? " stored" : ""));
+  });
+  manager->runStored.Subscribe([&](int32_t chapter, int32_t playTime, bool stored) {
+    heard.push_back("run " + std::to_string(chapter) + " " + std::to_string(playTime) + (stored ? " stored" : ""));
+  });
+  manager->UpdateCoin(200.0f);  // the first boss: stored at once
+  control.isBoss2Complete = true;
+  manager->UpdateCoin(200.0f);
+  EXPECT_EQ(GameDataManager::GetCoin(), 200) << "waits for the win";
+  manager->WinGame();
+  EXPECT_EQ(GameDataManager::GetCoin(), 400);
+  EXPECT_EQ(heard, (std::vector<std::string>{"coins 200 200 stored", "coins 200 400 stored", "run 3 0 stored"}));
 }
 
 TEST_F(RunFlowTest, LeavingTwiceLoadsOneScene) {

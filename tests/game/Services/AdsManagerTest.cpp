@@ -205,6 +205,9 @@ TEST_F(AdsManagerTest, AnInterstitialShowsOnlyWhenEveryGateIsOpen) {
       {"past a delivered cap", true, false, R"({"cappingtimeinter": "30"})", 30, true},
       {"a cap that is not a number reads 15", true, false, R"({"cappingtimeinter": "soon"})", 16, true},
       {"the clock set back", true, false, "{}", -60, false},
+      {"a negative cap, first after launch", true, false, R"({"cappingtimeinter": -1})", -1, true},
+      {"a negative cap, at once after a close", true, false, R"({"cappingtimeinter": "-5"})", 0, true},
+      {"the largest cap", true, false, R"({"cappingtimeinter": 2147483647})", 3600, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 #include "engine/core/DataReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineWaits.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpFetch.h"
 #include "engine/settings/SharedSettings.h"
@@ -121,7 +122,7 @@ void GlobalTimeScript::CheckTotalDaysPlayed() {
 }
 
 void GlobalTimeScript::CounMoreDaysPlayed() {
-  DataManager::SetTotalDaysPlayed(DataManager::TotalDaysPlayed() + 1);
+  DataManager::SetTotalDaysPlayed(core::SaturatingAdd(DataManager::TotalDaysPlayed(), 1));
   DataManager::SetLastTimePlayed(localdatetime::ToText(CurrentDateTime));
   core::Log::Error("Another day of play");
 }

@@ -18,7 +18,9 @@ void SystemManager::PlayGame() {
   core::Log::Error("Play Game");
 }
 
-void SystemManager::Start() { core::RoutineRunner::Persistent().Start(CheckInternetConnection()); }
+void SystemManager::Start() { _check = core::RoutineRunner::Persistent().Start(CheckInternetConnection()); }
+
+void SystemManager::OnDestroy() { core::RoutineRunner::Persistent().Stop(_check); }
 
 void SystemManager::OnApplicationQuit() { GlobalTimeScript::CheckTotalDaysPlayed(); }
 

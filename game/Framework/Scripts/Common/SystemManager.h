@@ -10,6 +10,7 @@
 #include "Framework/CommonFeatures/NoInternetBox.h"
 #include "Framework/Scripts/Common/DesignPattern/Singleton.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineRunner.h"
 #include "engine/scene/Ref.h"
 
 class SystemManager final : public Singleton<SystemManager> {
@@ -30,9 +31,13 @@ class SystemManager final : public Singleton<SystemManager> {
  protected:
   void Start() override;
   void OnApplicationQuit() override;
+  // Ends the check with its owner, cancelling a request in flight.
+  void OnDestroy() override;
 
  private:
   // Whether the check address answers, asked on a worker thread.
   static core::Routine AskOnline(bool& online);
   void ShowOffline(bool offline);
+
+  core::RoutineId _check;
 };

@@ -106,9 +106,11 @@ bool AdsManager::InterstitialGatesOpen() const {
 void AdsManager::ShowInterstitial(const std::string& placementName) {
   if (!DataManager::IsPlayed() || !InterstitialGatesOpen()) return;
   const int cap = RemoteConfig::GetIntConfig("cappingtimeinter", CAPPING_SECONDS_BY_DEFAULT);
-  // Written as a sum, not a difference: the first show after launch compares with the
-  // earliest time there is, and a clock set back keeps interstitials held until it catches up.
-  if (localNow() < LastTimeShowed + std::chrono::seconds(cap)) return;
+  // Nothing shown yet holds nothing back. Otherwise the time since the last close is compared
+  // with the cap, whatever its sign; a clock set back makes it negative, which holds
+  // interstitials until the clock catches up. Both sides stay far inside the clock's range.
+  const bool held = LastTimeShowed != Clock::time_point::min() && localNow() - LastTimeShowed < std::chrono::seconds(cap);
+  if (held) return;
   ShowInterstitialNow(placementName);
 }
 

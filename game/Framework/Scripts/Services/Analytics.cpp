@@ -6,6 +6,7 @@
 #include "Framework/Scripts/Common/UserLogServer.h"
 #include "Framework/Scripts/Services/FirebaseService.h"
 #include "engine/core/Platform.h"
+#include "engine/core/Saturating.h"
 #include "engine/services/OutsideServices.h"
 
 namespace {
@@ -18,7 +19,7 @@ IUserLog& Server() { return UserLogServer::LogServer(); }
 void CountShow(int (*read)(), void (*write)(int), const char* showEvent, const char* attributionEvent,
                const std::string& location) {
   const std::string level = std::to_string(DataManager::CurrentLevel());
-  write(read() + 1);
+  write(core::SaturatingAdd(read(), 1));
   Server().LogEvent(showEvent, std::vector<LogParameter>{{"level", level}, {"placement", location}});
   if (read() >= Analytics::SHOWS_PER_ATTRIBUTION) {
     write(0);

@@ -27,6 +27,8 @@ void StartManager::Start() {
       .SetTimeMode(tween::TimeMode::Scaled);
 }
 
+void StartManager::Update() { Widgets::SetShown(notSavedText, !settings::Shared().IsStoring()); }
+
 void StartManager::UpdateCoin() {
   Widgets::SetText(coinText, std::to_string(GameDataManager::GetCoin()));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The home screen: the coin balance, the chapter and how far its last attempt got, the upgrade
 // buttons (their own components) and Play, which loads the gameplay scene behind the loading
-// screen.
+// screen. A line says so while progress cannot be saved (a full disk, a read-only folder,
+// another game on the same folder).
 #include "Framework/Scripts/Common/LoadingManager.h"
 #include "engine/core/Action.h"
 #include "engine/scene/Component.h"
@@ -21,6 +22,7 @@ class StartManager final : public scene::Component {
   scene::Ref<ui::Text> chapterText;
   scene::Ref<ui::Image> fillChapterProcess;
   scene::Ref<scene::GameObject> levelUpEffect;
+  scene::Ref<ui::Text> notSavedText;
   scene::Ref<LoadingManager> loadingScene;  // up at the start, hidden once the home screen is ready
 
   void UpdateCoin();
@@ -31,6 +33,7 @@ class StartManager final : public scene::Component {
  protected:
   void Awake() override { Instance = this; }
   void Start() override;
+  void Update() override;
 
  private:
   bool _loading = false;

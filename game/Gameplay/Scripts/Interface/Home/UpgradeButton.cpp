@@ -19,17 +19,19 @@ void UpgradeButton::UpdateButton() {
 }
 
 void UpgradeButton::Upgrade() {
-  if (GameDataManager::SpendCoin(Upgrades::PRICE)) {
-    Apply();
+  // The coins and the raised bonus land in one write: a kill never takes one without the other.
+  if (GameDataManager::SpendCoin(Upgrades::PRICE, Upgrades::Raised(upgradeType))) {
+    ShowUpgraded();
     return;
   }
   AdsManager::Instance().ShowRewardedVideo("Upgrade", {*this, [this](ShowResult result) {
-    if (result == ShowResult::Finished) Apply();
+    if (result != ShowResult::Finished) return;
+    Upgrades::Apply(upgradeType);
+    ShowUpgraded();
   }});
 }
 
-void UpgradeButton::Apply() {
-  Upgrades::Apply(upgradeType);
+void UpgradeButton::ShowUpgraded() {
   CurrencyManager::Instance().UpdateCurrency();
   if (StartManager* start = StartManager::Instance.Get(); start != nullptr && start->levelUpEffect) {
     start->levelUpEffect->SetActive(false);

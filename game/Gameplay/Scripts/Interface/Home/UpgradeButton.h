@@ -21,7 +21,7 @@ class UpgradeButton final : public scene::Component {
   void Awake() override;
 
  private:
-  void Apply();
+  void ShowUpgraded();
 
   core::Subscription _coins;  // to the coin count, which outlives the home screen
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Gameplay/Scripts/Systems/Base/GameControlSystem.h"
+#include "engine/core/Saturating.h"
 #include "engine/settings/SharedSettings.h"
 
 namespace Upgrades {
@@ -27,7 +28,11 @@ int Step(UpgradeType type) { return RowOf(type).step; }
 
 int Value(UpgradeType type) { return settings::Shared().GetInt(Key(type), 0); }
 
-void Apply(UpgradeType type) { settings::Shared().SetInt(Key(type), Value(type) + Step(type)); }
+settings::SettingsChanges Raised(UpgradeType type) {
+  return settings::SettingsChanges().SetInt(Key(type), core::SaturatingAdd(Value(type), Step(type)));
+}
+
+void Apply(UpgradeType type) { settings::Shared().Apply(Raised(type)); }
 
 std::string LevelText(UpgradeType type, int value) {
   return fmt::format("{} Lv{}", RowOf(type).name, value / RowOf(type).step + 1);

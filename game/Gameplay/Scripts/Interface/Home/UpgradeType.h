@@ -1,9 +1,11 @@
 #pragma once
 // The permanent upgrades bought on the home screen: each raises one stored bonus by its step for
-// 200 coins (or a finished rewarded video), with no upper bound.
+// 200 coins (or a finished rewarded video), up to the largest stored value.
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "engine/settings/Settings.h"
 
 enum class UpgradeType : int32_t { Hp = 0, Atk = 1, Coin = 2 };
 
@@ -14,7 +16,9 @@ constexpr int PRICE = 200;
 std::string_view Key(UpgradeType type);
 int Step(UpgradeType type);
 int Value(UpgradeType type);
-// The stored bonus raised by one step.
+// The stored bonus raised by one step, as a change to store (with the coins that pay for it).
+settings::SettingsChanges Raised(UpgradeType type);
+// Stores Raised(type) alone.
 void Apply(UpgradeType type);
 // "Hp Lv3", and "+200" or "+20%".
 std::string LevelText(UpgradeType type, int value);

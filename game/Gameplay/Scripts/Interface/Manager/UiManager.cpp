@@ -1,6 +1,7 @@
 #include "Gameplay/Scripts/Interface/Manager/UiManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Framework/Scripts/Services/AdsManager.h"
 #include "Gameplay/Scripts/Components/CountEnemyDead.h"
@@ -14,6 +15,7 @@
 #include "Gameplay/Scripts/Systems/Base/ItemAndExpSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineWaits.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "engine/ecs/DefaultWorld.h"
 #include "engine/ecs/Query.h"
@@ -123,29 +125,47 @@ void UiManager::UpdateExpBar(float expBonus) {
 
 void UiManager::UpdateCoin(float amount) {
   const float bonus = static_cast<float>(settings::Shared().GetInt("BonusCoin", 0));
-  const int32_t gain = static_cast<int32_t>(amount * bonus / 100.0f + amount);
-  coinClaim += gain;
+  const int32_t gain = core::SaturatingInt(amount * bonus / 100.0f + amount);
+  coinClaim = core::SaturatingAdd(coinClaim, gain);
   SetText(coinText, std::to_string(coinClaim));
-  GameDataManager::EarnCoin(gain);
-  coinsBanked.Invoke(gain, GameDataManager::GetCoin());
+  const GameControlSystem* control = RunControl();
+  if (control != nullptr && control->isBoss2Complete && !IsRunOver()) {
+    _winningGain = core::SaturatingAdd(_winningGain, gain);
+    return;
+  }
+  BankCoins(gain);
+}
+
+bool UiManager::BankCoins(int32_t gain, settings::SettingsChanges with) {
+  const bool stored = settings::Shared().Apply(GameDataManager::Earning(gain, std::move(with)));
+  coinsBanked.Invoke(gain, GameDataManager::GetCoin(), stored);
+  return stored;
+}
+
+void UiManager::StoreRunEnd(const settings::SettingsChanges& end) {
+  // One write: a kill at any moment leaves the run's end stored whole or not at all.
+  const int32_t gain = std::exchange(_winningGain, 0);
+  const bool stored = gain != 0 ? BankCoins(gain, end) : settings::Shared().Apply(end);
+  const settings::Settings& now = settings::Shared();
+  runStored.Invoke(now.GetInt("Chapter", 0), now.GetInt("PlayTime", 0), stored);
 }
 
 void UiManager::WinGame() {
   _end = End::Won;
   HoldChoice();
+  settings::Settings& stored = settings::Shared();
+  const int chapter = stored.GetInt("Chapter", 0);
+  // Stored before the panel shows, which may end the program.
+  StoreRunEnd(settings::SettingsChanges().SetInt("PlayTime", 0).SetInt("Chapter", core::SaturatingAdd(chapter, 1)));
   Sound(&SoundManager::PlayWinSound);
   ShowPanel(winPanel, "Win");
-  settings::Settings& stored = settings::Shared();
-  stored.SetInt("PlayTime", 0);
   ecs::World& world = ecs::DefaultWorld::Get();
   const auto counter = world.Query<CountEnemyDead, GameControlProperties>();
   const int32_t kills = counter.Count() == 1 ? counter.Singleton<CountEnemyDead>().enemyDead : 0;
   SetText(enemyDeadTextWin, RunTexts::WinKills(kills));
   SetText(coinTextWin, RunTexts::WinCoins(coinClaim));
-  const int chapter = stored.GetInt("Chapter", 0);
   SetText(chapterTextWin, RunTexts::ChapterTitle(chapter));
   core::Time::SetTimeScale(0.0f);
-  stored.SetInt("Chapter", chapter + 1);
 }
 
 void UiManager::LoseGame() {
@@ -211,9 +231,10 @@ void UiManager::Nothank() {
 
 void UiManager::EndInLoss() {
   _end = End::Lost;
+  // Stored before the panel shows, which may end the program.
+  StoreRunEnd(settings::SettingsChanges().SetInt("PlayTime", gameTime));
   Sound(&SoundManager::PlayLoseSound);
   ShowPanel(losePanel, "Lose");
-  settings::Shared().SetInt("PlayTime", gameTime);
 }
 
 void UiManager::Restart() {

@@ -23,6 +23,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/settings/Settings.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -61,11 +62,13 @@ class UiManager final : public scene::Component {
   int32_t coinClaim = 0;
   bool isRevive = false;
 
-  // For the run's report: each level gained, each panel shown, each coin gain banked, a revive.
+  // For the run's report: each level gained, each panel shown, each coin gain banked, a revive,
+  // the end of the run written; each write says whether it was stored.
   core::Action<int32_t> levelGained;
   core::Action<> revived;
   core::Action<std::string_view> panelShown;
-  core::Action<int32_t, int32_t> coinsBanked;  // the gain, the stored balance after it
+  core::Action<int32_t, int32_t, bool> coinsBanked;  // the gain, the balance after it, stored
+  core::Action<int32_t, int32_t, bool> runStored;    // the chapter and play time after it, stored
 
   void LoadSubScene();
   void FadeLoading();
@@ -101,6 +104,10 @@ class UiManager final : public scene::Component {
   core::Routine RevivePanel();
   void ShowPanel(const scene::Ref<scene::GameObject>& panel, std::string_view name);
   void EndInLoss();
+  // The gain and `with` in one write of the store, reported.
+  bool BankCoins(int32_t gain, settings::SettingsChanges with = {});
+  // The end of a run, written in one go with the last boss's coins, reported.
+  void StoreRunEnd(const settings::SettingsChanges& end);
   // A choice open when the run ends (a level-up in the frame of the loss) closes until a
   // granted revive brings it back: nothing is picked while an end panel is up.
   void HoldChoice();
@@ -111,4 +118,7 @@ class UiManager final : public scene::Component {
   bool _choiceOnHold = false;
   // To run control and the orbs: ended when this goes, or seen gone when the run's world goes first.
   std::vector<core::Subscription> _runEvents;
+  // The reward of the boss whose death wins the run: it comes just before the win, which
+  // stores it with the chapter.
+  int32_t _winningGain = 0;
 };
