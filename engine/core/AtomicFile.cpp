@@ -41,17 +41,6 @@ class FileDescriptor {
   int _fd;
 };
 
-void WriteAll(int fd, std::string_view contents, const std::filesystem::path& file) {
-  while (!contents.empty()) {
-    const ssize_t written = ::write(fd, contents.data(), contents.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      Fail("cannot write", file);
-    }
-    contents.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
-
 void SyncFolder(const std::filesystem::path& folder) {
   FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.Get() < 0 || ::fsync(fd.Get()) != 0) Fail("cannot flush folder", folder);
@@ -67,6 +56,17 @@ std::string UtcStamp() {
 }
 
 }  // namespace
+
+void WriteAll(int fd, std::string_view contents, const std::filesystem::path& file) {
+  while (!contents.empty()) {
+    const ssize_t written = ::write(fd, contents.data(), contents.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      Fail("cannot write", file);
+    }
+    contents.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
 
 int OpenRegular(const std::filesystem::path& file, int flags, unsigned mode) {
   FileDescriptor fd(::open(file.c_str(), flags | O_CLOEXEC | O_NONBLOCK, static_cast<mode_t>(mode)));

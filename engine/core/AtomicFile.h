@@ -19,6 +19,9 @@ namespace core::AtomicFile {
 // The caller closes the descriptor.
 int OpenRegular(const std::filesystem::path& file, int flags, unsigned mode = 0644);
 
+// Writes all of `contents` to `fd`, through short writes and interruptions; throws naming `file`.
+void WriteAll(int fd, std::string_view contents, const std::filesystem::path& file);
+
 // The file's bytes, or nothing when it does not exist; only a regular file of at most `maxBytes`
 // is read, without waiting (a pipe in its place fails with EINVAL, a larger file with EFBIG).
 std::optional<std::string> Read(const std::filesystem::path& file, std::size_t maxBytes = MAX_DATA_FILE_BYTES);

@@ -41,16 +41,6 @@ bool EndsInNewline(const Descriptor& fd, std::uintmax_t size) {
   return last == '\n';
 }
 
-void WriteAll(const Descriptor& fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(fd.Get(), text.data(), text.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      Fail("cannot write");
-    }
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
 
 }  // namespace
 
@@ -84,7 +74,7 @@ void JsonLines::Write(const std::string& line) {
     size = SizeOf(*fd);
   }
   // A line cut short (a crash, a full disk) is closed, so this one stays whole and readable.
-  WriteAll(*fd, EndsInNewline(*fd, size) ? line : '\n' + line);
+  core::AtomicFile::WriteAll(fd->Get(), EndsInNewline(*fd, size) ? line : '\n' + line, _file);
 }
 
 }  // namespace services

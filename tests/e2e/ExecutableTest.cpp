@@ -24,6 +24,7 @@
 #include "support/DisplayProcess.h"
 #include "support/LocalHttpServer.h"
 #include "support/PngPixels.h"
+#include "support/SmallDisk.h"
 
 namespace {
 
@@ -673,33 +674,6 @@ TEST(ExecutableTest, AWholeGameFromStartUpKeepsTheStoredCoinsAndChapterWhateverT
   }
 }
 
-// A folder on a file system of its own, where the test may mount one (root with CAP_SYS_ADMIN).
-class SmallDisk {
- public:
-  explicit SmallDisk(const std::string& where) : _where(where) {
-    std::filesystem::create_directories(where);
-    if (mount("tmpfs", where.c_str(), "tmpfs", 0, "size=256k") == 0) {
-      _mounted = true;
-    } else {
-      _whyNot = std::string("cannot mount a small tmpfs here (") + std::strerror(errno) + "): needs root";
-    }
-  }
-  ~SmallDisk() {
-    if (_mounted) umount(_where.c_str());
-  }
-  const std::string& WhyNot() const { return _whyNot; }
-  void Fill() const {
-    std::ofstream filler(_where + "/filler", std::ios::binary);
-    const std::string block(1024, 'x');
-    while (filler.write(block.data(), block.size())) filler.flush();
-  }
-  bool MakeReadOnly() const { return mount("tmpfs", _where.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
-
- private:
-  std::string _where;
-  bool _mounted = false;
-  std::string _whyNot;
-};
 
 // A run lost on a folder that takes its changes, and on one that does not: a full disk, a
 // read-only folder, a folder another game holds. The report says which of the end's writes were
@@ -714,7 +688,7 @@ TEST(ExecutableTest, ARunOnAFolderThatCannotTakeItsChangesReportsThemAsNotStored
     const std::string prefs = TempPath(std::string("prefs_") + c.name);
     std::filesystem::remove_all(prefs);
     const std::string kind = c.name;
-    std::optional<SmallDisk> disk;
+    std::optional<support::SmallDisk> disk;
     if (kind == "full" || kind == "read-only") {
       disk.emplace(prefs);
       if (!disk->WhyNot().empty()) {

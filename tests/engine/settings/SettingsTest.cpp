@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/settings/SettingsDocument.h"
+#include "support/SmallDisk.h"
 
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -229,35 +229,10 @@ TEST_F(SettingsTest, AGroupLandsInOneReplaceAndAKillAtEachRenameLeavesTheOldStat
   }
 }
 
-// A folder on a file system of its own, where the test may mount one (root with CAP_SYS_ADMIN).
-class SmallDisk {
- public:
-  explicit SmallDisk(const fs::path& where) : _where(where) {
-    fs::create_directories(where);
-    _mounted = mount("tmpfs", where.c_str(), "tmpfs", 0, "size=64k") == 0;
-    _why = _mounted ? "" : std::string("cannot mount a small tmpfs here (") + std::strerror(errno) + "): needs root";
-  }
-  ~SmallDisk() {
-    if (_mounted) umount(_where.c_str());
-  }
-  const std::string& WhyNot() const { return _why; }
-  void Fill() {
-    std::ofstream filler(_where / "filler", std::ios::binary);
-    const std::string block(1024, 'x');
-    while (filler.write(block.data(), block.size())) filler.flush();
-  }
-  void Free() { fs::remove(_where / "filler"); }
-  bool ReadOnly() { return mount("tmpfs", _where.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0; }
-
- private:
-  fs::path _where;
-  bool _mounted = false;
-  std::string _why;
-};
 
 TEST_F(SettingsTest, AFullDiskOrAReadOnlyFolderIsKnownAtTheStartAndEveryChangeSaysItIsNotStored) {
   const fs::path prefs = folder / "disk";
-  SmallDisk disk(prefs);
+  const support::SmallDisk disk(prefs, "64k");
   if (!disk.WhyNot().empty()) GTEST_SKIP() << disk.WhyNot();
   Settings(prefs).SetInt("Coin", 250);
   disk.Fill();
@@ -272,7 +247,7 @@ TEST_F(SettingsTest, AFullDiskOrAReadOnlyFolderIsKnownAtTheStartAndEveryChangeSa
     EXPECT_TRUE(full.IsStoring());
   }
   EXPECT_EQ(Settings(prefs).GetInt("Coin"), 450);
-  ASSERT_TRUE(disk.ReadOnly());
+  ASSERT_TRUE(disk.MakeReadOnly());
   Settings readOnly(prefs);
   EXPECT_FALSE(readOnly.IsStoring());
   EXPECT_FALSE(readOnly.SetInt("Coin", 650));

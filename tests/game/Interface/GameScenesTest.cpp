@@ -153,6 +153,27 @@ TEST_F(GameScenesTest, TheHomeAndRunScreensButtonsPlayTheButtonSound) {
   pressed("Pause");
 }
 
+// While another game holds the settings folder nothing is saved, and the home screen says so in a
+// line of its own; once the store takes changes again the line goes.
+TEST_F(GameScenesTest, TheHomeScreenSaysSoInOneLineWhileProgressCannotBeSaved) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "home_not_saved";
+  std::filesystem::remove_all(folder);
+  const settings::Settings otherGame(folder);
+  settings::OpenShared(folder);
+  DataManager::SetIsShowedGDPRPopup(true);
+  Frames(1);
+  Seconds(1.0f);
+  ASSERT_NE(StartManager::Instance.Get(), nullptr);
+  const scene::Ref<ui::Text>& line = StartManager::Instance->notSavedText;
+  ASSERT_TRUE(line);
+  EXPECT_TRUE(line->GetGameObject().ActiveInHierarchy());
+  EXPECT_EQ(line->text, "Progress cannot be saved right now");
+  EXPECT_EQ(scene::FindObjectsOfType<BaseBox<void>>().size(), 0u) << "no box over the screen";
+  settings::OpenShared({});
+  Frames(1);
+  EXPECT_FALSE(line->GetGameObject().ActiveInHierarchy());
+}
+
 #if HH_DEBUG_PANEL
 // A developer build's run carries the debug panel, folded until its button is pressed, and the
 // frame-rate read-out; the panel opens the rating box.
@@ -264,27 +285,6 @@ TEST_F(GameScenesTest, AtHomeEachKeyPressOpensAtMostOneBoxAndThenWorksTheBox) {
   press({std::nullopt, true});
   EXPECT_LE(scene::FindObjectsOfType<ConfirmBox>().size(), 1u);
   EXPECT_EQ(mediation->rewardedShows, 1) << "Yes asked for the video";
-}
-
-// While another game holds the settings folder nothing is saved, and the home screen says so in a
-// line of its own; once the store takes changes again the line goes.
-TEST_F(GameScenesTest, TheHomeScreenSaysSoInOneLineWhileProgressCannotBeSaved) {
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "home_not_saved";
-  std::filesystem::remove_all(folder);
-  const settings::Settings otherGame(folder);
-  settings::OpenShared(folder);
-  DataManager::SetIsShowedGDPRPopup(true);
-  Frames(1);
-  Seconds(1.0f);
-  ASSERT_NE(StartManager::Instance.Get(), nullptr);
-  const scene::Ref<ui::Text>& line = StartManager::Instance->notSavedText;
-  ASSERT_TRUE(line);
-  EXPECT_TRUE(line->GetGameObject().ActiveInHierarchy());
-  EXPECT_EQ(line->text, "Progress cannot be saved right now");
-  EXPECT_EQ(scene::FindObjectsOfType<BaseBox<void>>().size(), 0u) << "no box over the screen";
-  settings::OpenShared({});
-  Frames(1);
-  EXPECT_FALSE(line->GetGameObject().ActiveInHierarchy());
 }
 
 }  // namespace
