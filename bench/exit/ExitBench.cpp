@@ -129,7 +129,8 @@ int main(int argc, char** argv) {
   std::vector<double> afterLastFrame;
   std::vector<double> afterTerm;
   int failed = 0;
-  for (int i = 0; i < STARTS; ++i) {
+  const int starts = bench::Times(STARTS);
+  for (int i = 0; i < starts; ++i) {
     const std::vector<std::string> limited = {program, "--headless", "--frames", "120", "--report", "--pref-dir",
                                               prefs.string()};
     const std::vector<std::string> open = {program, "--headless", "--report", "--pref-dir", prefs.string()};
@@ -145,7 +146,7 @@ int main(int argc, char** argv) {
   close(server);
   std::filesystem::remove_all(prefs);
   std::filesystem::remove(agree);
-  std::printf("%d starts each, %d failed\n", STARTS, failed);
+  std::printf("%d starts each, %d failed\n", starts, failed);
   if (afterLastFrame.empty() || afterTerm.empty()) return 1;
   bench::PrintFigure("exit_after_last_frame_max", *std::max_element(afterLastFrame.begin(), afterLastFrame.end()), "ms", 1);
   bench::PrintFigure("exit_after_last_frame_median", bench::Median(afterLastFrame), "ms", 1);

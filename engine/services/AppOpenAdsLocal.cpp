@@ -62,11 +62,9 @@ class AppOpenAdsLocal::BannerView final : public IBannerView, private StandIn {
 
 AppOpenAdsLocal::AppOpenAdsLocal(std::shared_ptr<IAdPresenter> presenter)
     : _presenter(presenter ? std::move(presenter) : std::make_shared<TimedAdPresenter>()) {
-  _pauseToken = core::Platform::PauseChanged().Subscribe(
+  _pause = core::Platform::PauseChanged().Connect(
       WhileAlive([this](bool paused) { appStateChanged.Invoke(paused ? AppState::Background : AppState::Foreground); }));
 }
-
-AppOpenAdsLocal::~AppOpenAdsLocal() { core::Platform::PauseChanged().Unsubscribe(_pauseToken); }
 
 void AppOpenAdsLocal::Load(const std::string& unitId, core::ScreenOrientation /*orientation*/,
                            const AdRequest& /*request*/, LoadDone done) {

@@ -19,7 +19,6 @@ class AppOpenAdsLocal final : public IAppOpenAds, private StandIn {
 
   // Null uses a TimedAdPresenter.
   explicit AppOpenAdsLocal(std::shared_ptr<IAdPresenter> presenter = nullptr);
-  ~AppOpenAdsLocal() override;
 
   void Load(const std::string& unitId, core::ScreenOrientation orientation, const AdRequest& request,
             LoadDone done) override;
@@ -37,7 +36,8 @@ class AppOpenAdsLocal final : public IAppOpenAds, private StandIn {
   class BannerView;
 
   std::shared_ptr<IAdPresenter> _presenter;
-  core::Action<bool>::Token _pauseToken;
+  // The platform's notices may go first at the program's end.
+  core::Subscription _pause;
 };
 
 }  // namespace services
