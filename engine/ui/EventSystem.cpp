@@ -121,8 +121,9 @@ void EventSystem::Up(const UiLayout& layout, const PointerEvent& event) {
 
 bool EventSystem::PressNamed(const UiLayout& layout, std::string_view name) {
   for (Selectable* control : Selectable::Enabled()) {
-    if (control->GetGameObject().Name() != name || !CanReach(layout, *control)) continue;
-    const float2 centre = control->GetComponent<RectTransform>()->ScreenCentre();
+    const RectTransform* rect = PlacedRect(*control);
+    if (!rect || control->GetGameObject().Name() != name || !CanReach(layout, *control)) continue;
+    const float2 centre = rect->ScreenCentre();
     const PointerEvent tap[] = {{SCRIPTED_POINTER, centre, PointerPhase::Down}, {SCRIPTED_POINTER, centre, PointerPhase::Up}};
     Process(layout, tap, {});
     return true;
@@ -142,14 +143,16 @@ void EventSystem::Navigate(const UiLayout& layout, MoveDirection direction) {
   if (!selected) return;
   if (selected->OnMove(direction)) return;
   const RectTransform* from = PlacedRect(*selected);
+  if (!from) return;
   // The nearest control roughly in that direction: alignment over squared distance.
   const float2 axis = ScreenDirection(direction);
   const float2 origin = from->ScreenCentre();
   Selectable* best = nullptr;
   float bestScore = 0.0f;
   for (Selectable* control : Selectable::Enabled()) {
-    if (control == selected || !control->navigable || !CanReach(layout, *control)) continue;
-    const float2 offset = control->GetComponent<RectTransform>()->ScreenCentre() - origin;
+    const RectTransform* rect = PlacedRect(*control);
+    if (!rect || control == selected || !control->navigable || !CanReach(layout, *control)) continue;
+    const float2 offset = rect->ScreenCentre() - origin;
     const float along = glm::dot(offset, axis);
     if (along <= 0.0f) continue;
     const float score = along / glm::dot(offset, offset);
