@@ -31,6 +31,7 @@ void Application::Start() {
   if (_started) return;
   _started = true;
   _lastFrameNanos = NowNanos();
+  if (_clock == FrameClock::Fixed) Time::CountClockFrom(std::chrono::system_clock::now());
   _startup.Invoke();
 }
 

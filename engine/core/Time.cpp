@@ -25,6 +25,7 @@ struct State {
   std::int64_t frameCount = 0;
   float timeScale = 1.0f;
   int targetFrameRate = DEFAULT_TARGET_FRAME_RATE;
+  std::optional<std::chrono::system_clock::time_point> clockStart;
 };
 
 State state;
@@ -37,6 +38,14 @@ float Time::SmoothDeltaTime() { return state.smoothDeltaTime; }
 float Time::TimeSinceStart() { return state.timeSinceStart; }
 float Time::UnscaledTimeSinceStart() { return state.unscaledTimeSinceStart; }
 float Time::RealtimeSinceStartup() { return state.realtimeSinceStartup; }
+std::chrono::system_clock::time_point Time::ClockNow() {
+  if (!state.clockStart) return std::chrono::system_clock::now();
+  const std::chrono::duration<double> counted(state.realtimeSinceStartup);
+  return *state.clockStart + std::chrono::duration_cast<std::chrono::system_clock::duration>(counted);
+}
+
+void Time::CountClockFrom(std::optional<std::chrono::system_clock::time_point> start) { state.clockStart = start; }
+
 std::int64_t Time::FrameCount() { return state.frameCount; }
 int Time::FixedStepsThisFrame() { return state.fixedSteps; }
 float Time::TimeScale() { return state.timeScale; }

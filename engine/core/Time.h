@@ -1,7 +1,9 @@
 #pragma once
 // Frame time of the game. Advanced once per frame by the Application; read everywhere.
 // A long frame (a stall, a debugger stop) counts as at most MAX_DELTA, so timers never jump far.
+#include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/FixedStepper.h"
 
@@ -24,6 +26,12 @@ class Time {
   static float UnscaledTimeSinceStart();
   // Real time measured since start-up, uncapped.
   static float RealtimeSinceStartup();
+  // The date and time for rules timed on the player's clock. A run on the fixed frame clock reads
+  // the time it started plus the real time its frames have counted, so those rules play the same
+  // however fast the machine runs it; other runs read the system clock.
+  static std::chrono::system_clock::time_point ClockNow();
+  // From now on ClockNow() counts the frames from `start`; nothing: the system clock again.
+  static void CountClockFrom(std::optional<std::chrono::system_clock::time_point> start);
   // Frames begun so far; the first frame is 1.
   static std::int64_t FrameCount();
   // Fixed steps that this frame's scaled time completes (none at time scale 0).

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/MainThread.h"
@@ -106,6 +108,29 @@ TEST_F(ApplicationTest, RunStopsAfterTheFrameCountOrAQuitRequestAndSaysQuitOnce)
     EXPECT_EQ(quits, 2);
   }
   Platform::Quitting().Unsubscribe(token);
+}
+
+TEST_F(ApplicationTest, TheDateOfAFixedClockMovesByItsFramesHoweverLongTheyTake) {
+  using namespace std::chrono;
+  constexpr int FRAMES = 3;
+  constexpr milliseconds STALL{100};
+  for (const FrameClock clock : {FrameClock::Fixed, FrameClock::Measured}) {
+    SCOPED_TRACE(clock == FrameClock::Fixed ? "fixed" : "measured");
+    Time::Reset();
+    Application app(clock);
+    app.RunFrame();
+    const system_clock::time_point before = Time::ClockNow();
+    for (int i = 0; i < FRAMES; ++i) {
+      std::this_thread::sleep_for(STALL);
+      app.RunFrame();
+    }
+    const double seconds = duration<double>(Time::ClockNow() - before).count();
+    if (clock == FrameClock::Fixed) {
+      EXPECT_NEAR(seconds, FRAMES * Application::FIXED_REAL_DELTA, 1e-4);
+    } else {
+      EXPECT_GE(seconds, duration<double>(FRAMES * STALL).count());
+    }
+  }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // and each of its faults, as the game hears it.
 #include "Framework/Scripts/Services/AdsManager.h"
 
+#include <chrono>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "Framework/CommonFeatures/ConfirmBox.h"
@@ -243,6 +245,26 @@ TEST_F(AdsManagerTest, TheCapCountsFromTheCloseOfTheLastVideoOrInterstitial) {
   ads.ShowInterstitial("ReturnHome");
   Seconds(0.5f);
   EXPECT_EQ(mediation->interstitialShows, 1) << "the interstitial's own close starts the cap again";
+}
+
+TEST_F(AdsManagerTest, OnTheFixedFrameClockTheCapCountsTheFramesTimeNotTheMachines) {
+  AdsManager::localNow = [] { return core::Time::ClockNow(); };
+  DataManager::SetIsPlayed(true);
+  DeliverRemote(R"({"cappingtimeinter": 1})");
+  AdsManager& ads = InitialisedManager();
+  ads.SetLastTimeShowed();
+  // Half a second of frames on a machine slow enough to take longer than the cap over them.
+  for (int frame = 0; frame < 30; ++frame) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  }
+  ads.ShowInterstitial("ChoiceSkill");
+  Seconds(0.2f);
+  EXPECT_EQ(mediation->interstitialShows, 0) << "less than the cap went by in the run";
+  Seconds(0.5f);
+  ads.ShowInterstitial("ChoiceSkill");
+  Seconds(0.2f);
+  EXPECT_EQ(mediation->interstitialShows, 1);
 }
 
 TEST_F(AdsManagerTest, TheBannerShowsOnlyForAPlayerWhoPlayedAndHidesWhateverTheSwitches) {

@@ -65,8 +65,8 @@ class ServicesTest : public scenetest::SceneTest {
     services::SetOutside({});
     UserLogServer::Reset();
     RemoteConfig::Reset();
-    AdsManager::localNow = [] { return AdsManager::Clock::now(); };
-    AdmobOpenApp::utcNow = [] { return AdmobOpenApp::Clock::now(); };
+    AdsManager::localNow = [] { return core::Time::ClockNow(); };
+    AdmobOpenApp::utcNow = [] { return core::Time::ClockNow(); };
     net::Reachability::Pin(std::nullopt);
   }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Action.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "engine/services/AppOpenAds.h"
 
 class AdmobAppOpenService;
@@ -30,8 +31,8 @@ class AdmobOpenApp {
   bool IsShowingAd() const { return _isShowingAd; }
   bool IsFirstTimeShowingAd = false;
 
-  // UTC now; tests set their own.
-  static inline std::function<Clock::time_point()> utcNow = [] { return Clock::now(); };
+  // UTC now, counted by the frames in a run on the fixed frame clock; tests set their own.
+  static inline std::function<Clock::time_point()> utcNow = [] { return core::Time::ClockNow(); };
 
  private:
   core::Routine Load();

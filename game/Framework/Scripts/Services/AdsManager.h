@@ -20,6 +20,7 @@
 #include "Framework/Scripts/Services/ISRewarded.h"
 #include "engine/core/Action.h"
 #include "engine/core/RoutineRunner.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Ref.h"
 #include "engine/services/MediationAds.h"
 
@@ -60,8 +61,8 @@ class AdsManager final : public Singleton<AdsManager>, public IAdsClient {
 
   // When the last interstitial or rewarded video closed, on the local clock.
   static inline Clock::time_point LastTimeShowed = Clock::time_point::min();
-  // The local clock; tests set their own.
-  static inline std::function<Clock::time_point()> localNow = [] { return Clock::now(); };
+  // The local clock, counted by the frames in a run on the fixed frame clock; tests set their own.
+  static inline std::function<Clock::time_point()> localNow = [] { return core::Time::ClockNow(); };
 
  protected:
   void OnEnable() override;
