@@ -1,6 +1,8 @@
 // The interface effects' timings: what moves when, on which clock, and what stops it.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Gameplay/Scripts/Interface/Effect/BackgroundMusic.h"
 #include "Gameplay/Scripts/Interface/Effect/CoinEffect.h"
 #include "Gameplay/Scripts/Interface/Effect/FPS.h"
@@ -122,6 +124,15 @@ TEST_F(EffectsTest, TheFrameRateReadOutNeverDividesByZero) {
   EXPECT_EQ(FPS::FramesPerSecond(), 0);
   Frames(30);
   EXPECT_NEAR(FPS::FramesPerSecond(), 60, 1);
+  // While time stands the smoothed delta dwindles toward nothing: the read-out stops at the top.
+  core::Time::SetTimeScale(0.0f);
+  int last = 0;
+  for (int i = 0; i < 200; ++i) {
+    Frames(1);
+    EXPECT_GE(FPS::FramesPerSecond(), last);
+    last = FPS::FramesPerSecond();
+  }
+  EXPECT_EQ(last, std::numeric_limits<int>::max());
 }
 
 TEST_F(EffectsTest, LiftingAnyFingerPutsTheStickBaseBack) {

@@ -1,5 +1,6 @@
 #include "Gameplay/Scripts/Interface/Effect/FPS.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/core/Time.h"
@@ -14,8 +15,11 @@ void FPS::Start() {
 }
 
 int FPS::FramesPerSecond() {
+  // The smoothed delta dwindles while time stands, so its inverse can outgrow an int.
   const float frame = core::Time::SmoothDeltaTime();
-  return frame > 0.0f ? static_cast<int>(1.0f / frame) : 0;
+  const float rate = frame > 0.0f ? 1.0f / frame : 0.0f;
+  return rate < static_cast<float>(std::numeric_limits<int>::max()) ? static_cast<int>(rate)
+                                                                     : std::numeric_limits<int>::max();
 }
 
 void FPS::OnGUI() {
