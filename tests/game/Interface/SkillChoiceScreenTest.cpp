@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "Framework/Scripts/Common/DataManager.h"
+#include "Framework/Scripts/Services/AdsManager.h"
 #include "Gameplay/Scripts/Interface/Manager/SkillManager.h"
 #include "Gameplay/Scripts/Interface/Manager/UiManager.h"
 #include "Scenes/RunScreens.h"
 #include "engine/ecs/DefaultWorld.h"
+#include "engine/input/InputDevices.h"
 #include "engine/tween/Tweens.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -110,6 +112,24 @@ TEST_F(SkillChoiceScreenTest, AFinishedRerollVideoRollsAgainEvenWhenItEndsAfterT
   EXPECT_FALSE(manager->upgratePanel->ActiveSelf());
   Seconds(services::TimedAdPresenter::VIDEO_SECONDS + 0.5f);
   EXPECT_EQ(rolls, 2) << "the reward rolls the offers again";
+}
+
+TEST_F(SkillChoiceScreenTest, TheNumberKeysPickNothingWhileTheRerollVideoCoversTheChoice) {
+  InitialisedManager();
+  manager->UpdateExpBar(5.0f);
+  choice->RollSkillAds();
+  Seconds(0.5f);
+  ASSERT_TRUE(AdsManager::Instance().IsRewardedVideoShowing());
+  input::InputDevices& devices = input::InputDevices::Shared();
+  devices.SetKey(input::Key::Digit1, true);
+  Frames(1);
+  devices.SetKey(input::Key::Digit1, false);
+  EXPECT_TRUE(manager->upgratePanel->ActiveSelf()) << "the key reached the cards under the video";
+  Seconds(services::TimedAdPresenter::VIDEO_SECONDS);
+  devices.SetKey(input::Key::Digit1, true);
+  Frames(1);
+  devices.SetKey(input::Key::Digit1, false);
+  EXPECT_FALSE(manager->upgratePanel->ActiveSelf()) << "with the video gone the key picks";
 }
 
 TEST_F(SkillChoiceScreenTest, TheHealOfferFillsEveryButtonOnceAllIsCapped) {

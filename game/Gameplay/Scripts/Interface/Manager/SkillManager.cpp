@@ -98,6 +98,8 @@ void SkillManager::ApplySkill(SkillType skillType) {
 
 void SkillManager::Update() {
   constexpr input::Key KEYS[SkillRoll::OFFERS] = {input::Key::Digit1, input::Key::Digit2, input::Key::Digit3};
+  // The reroll's video covers the cards: a key reaches no more than a tap would.
+  if (AdsManager::Instance().IsRewardedVideoShowing()) return;
   const input::InputDevices& devices = input::InputDevices::Shared();
   for (int i = 0; i < SkillRoll::OFFERS; ++i) {
     if (devices.KeyPressedThisFrame(KEYS[i])) {
