@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -168,20 +169,14 @@ void Settings::DeleteAll() {
 bool Settings::IsStoring() const { return _file.empty() || (_canWrite && !_lastWriteFailed); }
 
 bool Settings::Apply(const SettingsChanges& changes) {
-  const SettingMap before = _values;
-  bool changed = false;
-  for (const auto& [key, value] : changes.Values()) {
-    const auto found = _values.find(key);
-    if (found == _values.end()) {
-      _values.emplace(key, value);
-      changed = true;
-    } else if (found->second != value) {
-      found->second = value;
-      changed = true;
-    }
-  }
+  const bool changed = std::any_of(changes.Values().begin(), changes.Values().end(), [this](const auto& change) {
+    const auto found = _values.find(change.first);
+    return found == _values.end() || found->second != change.second;
+  });
   // Sliders set the same value every frame; an unchanged value needs no write.
   if (!changed) return IsStoring();
+  const SettingMap before = _values;
+  for (const auto& [key, value] : changes.Values()) _values.insert_or_assign(key, value);
   try {
     return Store();
   } catch (const std::invalid_argument& e) {
