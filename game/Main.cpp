@@ -14,10 +14,11 @@
 #include "Report/RunReport.h"
 #include "Report/ScriptedPicks.h"
 #include "Report/ScriptedPresses.h"
-#include "engine/host/CommandLine.h"
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
+#include "engine/host/CommandLine.h"
 #include "engine/host/GameHost.h"
 #include "engine/services/AdOverlay.h"
 #include "engine/services/ConsentOverlay.h"
@@ -35,6 +36,8 @@ constexpr const char* WINDOW_TITLE = "Harvest Horde";
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Everything that outlives a run's world lives here, and goes in its one order before main returns.
+  const core::Context context;
   const std::string usage = host::CommandLine::Usage(PROGRAM, GameFlags::SYNOPSIS, GameFlags::HELP);
   host::HostConfig config;
   GameFlags flags;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Context.h"
+
 namespace core {
 namespace {
 
@@ -70,14 +72,17 @@ int Random::Range(int min, int max) {
   return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(m >> 32));
 }
 
-Random& Random::Shared() {
-  static Random shared;
-  return shared;
-}
+namespace {
 
-Random& Random::Cosmetic() {
-  static Random cosmetic(1);
-  return cosmetic;
-}
+// Its own type, so the context holds it beside the shared one.
+struct CosmeticRandom {
+  Random random{1};
+};
+
+}  // namespace
+
+Random& Random::Shared() { return Context::Current().Get<Random>(); }
+
+Random& Random::Cosmetic() { return Context::Current().Get<CosmeticRandom>().random; }
 
 }  // namespace core

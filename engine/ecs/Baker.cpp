@@ -1,11 +1,10 @@
 #include "engine/ecs/Baker.h"
 
+#include "engine/core/Context.h"
+
 namespace ecs {
 
-BakerRegistry& BakerRegistry::Instance() {
-  static BakerRegistry registry;
-  return registry;
-}
+BakerRegistry& BakerRegistry::Instance() { return core::Context::Current().Get<BakerRegistry>(); }
 
 const BakerBase* BakerRegistry::Find(const std::string& authoringName) const {
   const auto it = _bakers.find(authoringName);

@@ -2,13 +2,18 @@
 
 #include <tbb/global_control.h>
 
+#include <memory>
+
+#include "engine/core/Context.h"
+
 namespace ecs {
 
 namespace {
-std::unique_ptr<tbb::global_control>& Limit() {
-  static std::unique_ptr<tbb::global_control> limit;
-  return limit;
-}
+struct ThreadLimit {
+  std::unique_ptr<tbb::global_control> control;
+};
+
+std::unique_ptr<tbb::global_control>& Limit() { return core::Context::Current().Get<ThreadLimit>().control; }
 }  // namespace
 
 void JobThreads::SetCount(int count) {

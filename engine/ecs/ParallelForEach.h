@@ -19,6 +19,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Context.h"
 #include "engine/ecs/Query.h"
 
 #if defined(__SANITIZE_THREAD__)
@@ -47,11 +48,16 @@ struct JobGrain {
 
   static constexpr JobGrain Never() { return {INT_MAX, 64}; }
   // Overrides every job's grain while set, so a benchmark can time both sides of it.
-  static std::optional<JobGrain>& Forced() {
-    static std::optional<JobGrain> forced;
-    return forced;
-  }
+  static std::optional<JobGrain>& Forced();
 };
+
+namespace detail {
+struct ForcedGrain {
+  std::optional<JobGrain> grain;
+};
+}  // namespace detail
+
+inline std::optional<JobGrain>& JobGrain::Forced() { return core::Context::Current().Get<detail::ForcedGrain>().grain; }
 
 template <class... Ts, class F>
 void ParallelForEach(const Query<Ts...>& query, F&& fn, JobGrain grain = {}) {

@@ -19,7 +19,6 @@ class DataManagerTest : public ::testing::Test {
   static void Fresh() {
     settings::OpenShared({});
     DataManager::HideBanner().Clear();
-    DataManager::InGame = false;  // set by whichever test entered the gameplay scene before
   }
 };
 

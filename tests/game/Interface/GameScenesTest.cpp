@@ -29,7 +29,6 @@
 #include "engine/core/Time.h"
 #include "engine/ecs/DefaultWorld.h"
 #include "engine/ecs/SceneLoader.h"
-#include "engine/ecs/SystemRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObjects.h"
 #include "engine/render/SpriteRegistry.h"
@@ -74,7 +73,6 @@ class GameScenesTest : public servicestest::ServicesTest {
   void TearDown() override {
     core::Time::SetTimeScale(1.0f);
     ecs::DefaultWorld::Destroy();
-    ecs::SystemRegistry::Instance().Clear();
     ServicesTest::TearDown();
     tween::Tweens::Reset();
   }

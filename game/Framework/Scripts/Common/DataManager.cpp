@@ -1,8 +1,15 @@
 #include "Framework/Scripts/Common/DataManager.h"
 
+#include "engine/core/Context.h"
 #include "engine/settings/SharedSettings.h"
 
 namespace {
+
+// A new context (a test's) starts outside the gameplay scene.
+[[maybe_unused]] const bool inGameResets = [] {
+  core::Context::AddReset([] { DataManager::InGame = false; });
+  return true;
+}();
 
 constexpr int TOTAL_DAYS_PLAYING_DEFAULT = 1;
 
