@@ -78,17 +78,21 @@ void EventSystem::Process(const UiLayout& layout, std::span<const PointerEvent> 
 }
 
 void EventSystem::KeepSelectionReachable(const UiLayout& layout) {
+  // The latest covered control still on screen; the ones gone meanwhile are forgotten.
+  while (!_covered.empty() && !(_covered.back().Get() && _covered.back().Get()->IsActiveAndEnabled())) _covered.pop_back();
   Selectable* selected = _selected.Get();
-  if (selected && CanReach(layout, *selected)) return;
-  // Still there, only covered (a box over it, a panel popping in): it is the one to go back to.
-  if (selected && selected->IsActiveAndEnabled()) _covered = selected;
-  Selectable* back = _covered.Get();
-  if (back && back != selected && CanReach(layout, *back)) {
-    _covered.Reset();
+  Selectable* back = _covered.empty() ? nullptr : _covered.back().Get();
+  const bool backInReach = back && back != selected && CanReach(layout, *back);
+  if (selected && CanReach(layout, *selected) && !(_standIn && backInReach)) return;
+  if (backInReach) {
+    _covered.pop_back();
     SetSelected(back);
     return;
   }
+  // Still there, only covered (a box over it, a panel popping in): it is one to go back to.
+  if (selected && !_standIn && selected->IsActiveAndEnabled()) _covered.push_back(selected);
   SetSelected(FirstReachable(layout));
+  _standIn = true;
 }
 
 void EventSystem::Down(const UiLayout& layout, const PointerEvent& event) {

@@ -6,8 +6,8 @@
 // Keyboard and gamepad reach only what a pointer could reach now: the controls whose centre
 // is not covered by anything that takes the pointer (a box over a screen leaves only the box's).
 // The selection stays on such a control: when the selected one is covered, hidden or gone, the
-// first reachable control (in tree order, top-most canvas first) is selected, and a control that
-// was covered gets the selection back once it is reachable again. Arrows move the selection to
+// first reachable control (in tree order, top-most canvas first) is selected, and the controls
+// that were covered get the selection back, latest first, as what covers them goes. Arrows move the selection to
 // the nearest reachable control in the direction pressed; submit acts on the selected one.
 #include <cstdint>
 #include <optional>
@@ -50,7 +50,10 @@ class EventSystem {
   static EventSystem* Current();
 
   Selectable* Selected() const { return _selected.Get(); }
-  void SetSelected(Selectable* control) { _selected = control; }
+  void SetSelected(Selectable* control) {
+    _selected = control;
+    _standIn = false;
+  }
   // A submit of the last Process reached a control (so a key that also has a meaning of its own,
   // like a gamepad's Start, was used up).
   bool SubmittedThisFrame() const { return _submitted; }
@@ -79,8 +82,12 @@ class EventSystem {
 
   std::vector<Press> _presses;
   scene::Ref<Selectable> _selected;
-  // Selected when a box came over it: selected again once the box goes.
-  scene::Ref<Selectable> _covered;
+  // Selected when a box came over them, the latest last: each is selected again once what covers
+  // it goes, so a box over a box hands the selection back down to the screen.
+  std::vector<scene::Ref<Selectable>> _covered;
+  // The selection was taken for lack of one, not by the player: a covered control in reach again
+  // takes its place.
+  bool _standIn = false;
   scene::Ref<Selectable> _hovered;
   bool _submitted = false;
   EventSystem* _previous = nullptr;

@@ -197,6 +197,44 @@ TEST_F(PointerRoutingTest, ABoxOverButtonsLeavesKeysOnlyTheBoxAndGivesTheSelecti
   EXPECT_EQ(events_.Selected(), &middle);
 }
 
+// A box over a box over a screen under a curtain, as a first launch stacks the consent form, the
+// consent box and the loading screen over home: each hands the selection back down as it goes,
+// and the screen gets its own selection back, not its first control, once the curtain lifts.
+TEST_F(PointerRoutingTest, BoxesOverBoxesHandTheSelectionBackDownToTheScreen) {
+  GameObject& screen = MakeCanvas("Screen").GetGameObject();
+  int clicks = 0;
+  MakeButton(screen, "First", {0, 300}, {100, 100}, clicks);
+  ui::Button& play = MakeButton(screen, "Play", {0, -400}, {100, 100}, clicks);
+  auto cover = [&](const char* name, int order, bool withButton) -> std::pair<GameObject*, ui::Button*> {
+    ui::Canvas& canvas = MakeCanvas(name);
+    canvas.sortingOrder = order;
+    Rect(canvas.GetGameObject(), "Shade", {0, 0}, {540, 960}).GetGameObject().AddComponent<ui::Image>();
+    ui::Button* button = withButton ? &MakeButton(canvas.GetGameObject(), "Agree", {0, 0}, {150, 80}, clicks) : nullptr;
+    return {&canvas.GetGameObject(), button};
+  };
+  Layout();
+  play.Select();
+  auto step = [&] {
+    app->RunFrame();
+    Layout();
+    events_.Process(layout, {}, {});
+    return events_.Selected();
+  };
+  EXPECT_EQ(step(), &play);
+  const auto [curtain, none] = cover("Curtain", 5, false);
+  const auto [box, boxAgree] = cover("Box", 10, true);
+  EXPECT_EQ(step(), boxAgree);
+  const auto [form, formAgree] = cover("Form", 20, true);
+  EXPECT_EQ(step(), formAgree);
+  scene::Destroy(*form);
+  EXPECT_EQ(step(), boxAgree);
+  scene::Destroy(*box);
+  EXPECT_EQ(step(), nullptr) << "nothing to reach under the curtain";
+  scene::Destroy(*curtain);
+  EXPECT_EQ(step(), &play);
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(PointerRoutingTest, AControlLeftToPointersIsNeverSelectedByKeysButStillClicks) {
   GameObject& root = MakeCanvas().GetGameObject();
   int pause = 0;
