@@ -70,7 +70,7 @@ void EventSystem::Process(const UiLayout& layout, std::span<const PointerEvent> 
   if (navigation.submit) {
     // A control covered, hidden or clicked away since the layout takes no submit.
     Selectable* selected = _selected.Get();
-    if (selected && CanReach(layout, *selected) && selected->IsActiveAndEnabled()) {
+    if (selected && CanReach(layout, *selected)) {
       _submitted = true;
       selected->OnSubmit();
     }

@@ -1,8 +1,8 @@
 #include "Gameplay/Scripts/Interface/Effect/FPS.h"
 
-#include <limits>
 #include <string>
 
+#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 
 void FPS::Awake() { core::Time::SetTargetFrameRate(60); }
@@ -17,9 +17,7 @@ void FPS::Start() {
 int FPS::FramesPerSecond() {
   // The smoothed delta dwindles while time stands, so its inverse can outgrow an int.
   const float frame = core::Time::SmoothDeltaTime();
-  const float rate = frame > 0.0f ? 1.0f / frame : 0.0f;
-  return rate < static_cast<float>(std::numeric_limits<int>::max()) ? static_cast<int>(rate)
-                                                                     : std::numeric_limits<int>::max();
+  return frame > 0.0f ? core::SaturatingInt(1.0f / frame) : 0;
 }
 
 void FPS::OnGUI() {
