@@ -62,4 +62,12 @@ class Context {
   Context* _previous;
 };
 
+// Registers a reset as the program starts: a namespace-scope (or static member) object in the file
+// that changes the static, so the reset is linked in wherever the static can change.
+//   const core::ContextReset inGameReset([] { DataManager::InGame = false; });
+class ContextReset {
+ public:
+  explicit ContextReset(std::function<void()> reset) { Context::AddReset(std::move(reset)); }
+};
+
 }  // namespace core

@@ -2,8 +2,16 @@
 
 #include <utility>
 
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObjects.h"
+
+namespace {
+
+// A new context (a test's) has no pools.
+const core::ContextReset poolsReset(&SimplePool::ClearPool);
+
+}  // namespace
 
 SimplePool::Pool::Pool(const scene::GameObject& prefab, int /*initialQty*/)
     : _prefab(const_cast<scene::GameObject*>(&prefab)) {}

@@ -240,7 +240,6 @@ class BackgroundMusicTest : public EffectsTest {
  protected:
   void SetUp() override {
     EffectsTest::SetUp();
-    BackgroundMusic::instance.Reset();
     for (int index : {0, 1}) {
       scene::SceneManager::Register(index, "Scene" + std::to_string(index), [](scene::Scene& s) {
         BackgroundMusic& music = s.CreateObject("Music").AddComponent<BackgroundMusic>();

@@ -16,10 +16,7 @@ class DataManagerTest : public ::testing::Test {
  protected:
   void SetUp() override { Fresh(); }
   void TearDown() override { Fresh(); }
-  static void Fresh() {
-    settings::OpenShared({});
-    DataManager::HideBanner().Clear();
-  }
+  static void Fresh() { settings::OpenShared({}); }
 };
 
 TEST_F(DataManagerTest, AFreshInstallReadsTheDefaults) {

@@ -19,11 +19,9 @@ class FrameworkTest : public scenetest::SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     settings::OpenShared({});
-    SimplePool::ClearPool();
     RegisterBoxTemplates();
   }
   void TearDown() override {
-    SimplePool::ClearPool();
     SceneTest::TearDown();
     settings::OpenShared({});
   }

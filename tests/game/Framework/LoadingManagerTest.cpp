@@ -24,7 +24,6 @@ class LoadingManagerTest : public frameworktest::FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
-    DataManager::InGame = false;
     SceneManager::Register(0, "Loading", [](scene::Scene&) {});
     SceneManager::Register(1, "Gameplay", [](scene::Scene&) {});
     SceneManager::LoadFirstScene();

@@ -17,7 +17,6 @@ class MusicManagerTest : public frameworktest::FrameworkTest {
   static audio::AudioSystem& Audio() { return frameworktest::NullAudio(); }
   void SetUp() override {
     FrameworkTest::SetUp();
-    frameworktest::ForgetMusicManagers();
     for (const char* p : {"MasterVolume", "MusicVolume", "SoundVolume"}) Audio().Mixer().SetFloat(p, 0.0f);
   }
   MusicManager& Manager(const std::string& name = "Music") {

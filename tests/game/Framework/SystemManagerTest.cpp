@@ -22,7 +22,6 @@ class SystemManagerTest : public frameworktest::FrameworkTest {
   void SetUp() override {
     FrameworkTest::SetUp();
     net::Reachability::Pin(net::NetworkReachability::NotReachable);
-    DataManager::InGame = false;
   }
   void TearDown() override {
     net::Reachability::Pin(std::nullopt);

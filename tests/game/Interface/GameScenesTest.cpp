@@ -60,7 +60,6 @@ class GameScenesTest : public servicestest::ServicesTest {
     app->AddStep(core::FrameStep::World, [] {
       ecs::DefaultWorld::Get().Update(core::Time::DeltaTime(), core::Time::FixedStepsThisFrame());
     });
-    frameworktest::ForgetMusicManagers();
     InitialisedManager();
     settings::Shared().SetString(GlobalTimeScript::API_URL_KEY, "http://127.0.0.1:9/api/ip");
     DataManager::SetIsShowedGDPRPopup(true);

@@ -43,8 +43,7 @@ TEST_F(AdsManagerTest, ARewardedVideoAnswersAsItEnded) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    StartAgain();
     heard.clear();
     AdsManager& ads = InitialisedManager();
     ASSERT_TRUE(ads.IsRewardedVideoReady());
@@ -95,8 +94,7 @@ TEST_F(AdsManagerTest, EveryRewardedRequestOpensTheWaitingBoxAndClosesItBeforeRe
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    StartAgain();
     DeliverRemote(c.remote);
     AdsManager& ads = c.started ? InitialisedManager() : Singleton<AdsManager>::Instance();
     std::vector<bool> openWhenAnswered;
@@ -213,8 +211,7 @@ TEST_F(AdsManagerTest, AnInterstitialShowsOnlyWhenEveryGateIsOpen) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    StartAgain();
     DataManager::SetIsPlayed(c.played);
     DataManager::SetIsNoAds(c.noAds);
     DeliverRemote(c.remote);

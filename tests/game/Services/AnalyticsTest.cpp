@@ -89,8 +89,7 @@ TEST_F(AnalyticsTest, StartUpWaitsForTheNetworkThenChecksOnceAndStartsEverything
 
 TEST_F(AnalyticsTest, AFailedOrUnansweredCheckStartsNothing) {
   for (const auto& check : {services::Answering::Fail(), services::Answering::Never(), services::Answering::Twice(false)}) {
-    TearDown();
-    SetUp();
+    StartAgain();
     analytics->check = check;
     Analytics::SetLevelReach();
     RegisterMonoService<FirebaseService>();

@@ -42,8 +42,7 @@ TEST_F(ConsentTest, AdvertisingStartsOnlyWhenTheFlowAllowsIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    StartAgain();
     consent->update = c.update;
     consent->form = c.form;
     consent->consentRequired = c.required;
@@ -71,8 +70,7 @@ TEST_F(ConsentTest, AFailedRequestStartsAdsBeforeItsErrorLineAndAFormErrorAfterI
   }
   EXPECT_EQ(order, (std::vector<std::string>{"Start", "UMP E"})) << "advertising starts before the error line";
 
-  TearDown();
-  SetUp();
+  StartAgain();
   consent->form = Answering::Fail();
   RegisterMonoService<UMPAdmob>();
   Frames(4);

@@ -100,8 +100,7 @@ TEST_F(RemoteConfigTest, TheInitMarksAreSetOnceAndTheTestDefaultsReadOnceActivat
 TEST_F(RemoteConfigTest, AServerThatIsDownOrAnswersGarbageLeavesTheDefaults) {
   for (int status : {0, 200, 503}) {
     SCOPED_TRACE(status);
-    TearDown();
-    SetUp();
+    StartAgain();
     std::optional<support::LocalHttpServer> server;
     std::string url = "http://127.0.0.1:9/config";
     if (status != 0) {
@@ -129,8 +128,7 @@ TEST_F(RemoteConfigTest, AServiceThatIsSlowAnswersTwiceOrNeverIsHandledOnce) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    StartAgain();
     support::LocalHttpServer server("/config", support::LocalHttpServer::Answer(200, R"({"cappingtimeinter": 30})", c.delay));
     UseRemoteSource(server.Url("/config"));
     remoteConfig->fetchAnswers = c.answers;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -19,6 +20,7 @@
 #include "Framework/Scripts/Services/AdsManager.h"
 #include "Framework/Scripts/Services/AdmobOpenApp.h"
 #include "Framework/Scripts/Services/FirebaseService.h"
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/net/Reachability.h"
 #include "engine/scene/SceneTestSupport.h"
@@ -39,7 +41,6 @@ class ServicesTest : public scenetest::SceneTest {
     SceneTest::SetUp();
     logs.Clear();
     settings::OpenShared({});
-    SimplePool::ClearPool();
     RegisterBoxTemplates();
     presenter = std::make_shared<services::TimedAdPresenter>();
     mediation = std::make_shared<services::MediationAdsLocal>(presenter);
@@ -50,24 +51,24 @@ class ServicesTest : public scenetest::SceneTest {
     push = std::make_shared<services::PushMessagingLocal>();
     attribution = std::make_shared<services::AttributionLocal>(std::filesystem::path());
     UseRemoteSource("");
-    UserLogServer::Reset();
-    RemoteConfig::Reset();
-    AdsManager::LastTimeShowed = AdsManager::Clock::time_point::min();
     AdsManager::localNow = [this] { return now; };
     AdmobOpenApp::utcNow = [this] { return now; };
-    FirebaseService::InitCompleted = false;
     net::Reachability::Pin(net::NetworkReachability::ReachableViaLocalAreaNetwork);
   }
 
   void TearDown() override {
-    SimplePool::ClearPool();
     SceneTest::TearDown();
     services::SetOutside({});
-    UserLogServer::Reset();
-    RemoteConfig::Reset();
-    AdsManager::localNow = [] { return core::Time::ClockNow(); };
-    AdmobOpenApp::utcNow = [] { return core::Time::ClockNow(); };
     net::Reachability::Pin(std::nullopt);
+  }
+
+  // A table's next case, begun as fresh as a test of its own: torn down, then set up in a new
+  // context, so nothing the last case left in the game's statics reaches it.
+  void StartAgain() {
+    TearDown();
+    caseContext.reset();
+    caseContext.emplace();
+    SetUp();
   }
 
   void Bundle() {
@@ -118,6 +119,7 @@ class ServicesTest : public scenetest::SceneTest {
     return ads;
   }
 
+  std::optional<core::Context> caseContext;  // first, so it goes after everything a case made
   core::LogCapture logs;
   std::shared_ptr<services::TimedAdPresenter> presenter;
   std::shared_ptr<services::MediationAdsLocal> mediation;

@@ -1,10 +1,20 @@
 #include "Framework/Scripts/Audio/MusicManager.h"
 
+#include "engine/core/Context.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObjects.h"
 #include "engine/settings/SharedSettings.h"
 
 namespace {
+
+// Each context's own, so a test's subscribers never reach the next test.
+struct VolumeEvents {
+  core::Action<float> master;
+  core::Action<float> music;
+  core::Action<float> sound;
+};
+
+VolumeEvents& Volumes() { return core::Context::Current().Get<VolumeEvents>(); }
 
 std::shared_ptr<audio::AudioSource> MakeSource(audio::AudioSystem& audio, audio::MixerGroup group) {
   return std::make_shared<audio::AudioSource>(audio.CreateSource(group));
@@ -20,6 +30,8 @@ MusicManager::MusicManager(audio::AudioSystem& audio)
       coinSource(MakeSource(audio, audio::MixerGroup::Sound)),
       shotLazeSource(MakeSource(audio, audio::MixerGroup::Sound)) {}
 
+const core::ContextReset MusicManager::_instanceReset([] { _instance.Reset(); });
+
 MusicManager* MusicManager::Instance() {
   if (!_instance) {
     if (MusicManager* found = scene::FindObjectOfType<MusicManager>()) {
@@ -34,18 +46,9 @@ float MusicManager::MasterVolume() { return settings::Shared().GetFloat(MASTER_K
 float MusicManager::MusicVolume() { return settings::Shared().GetFloat(MUSIC_KEY, 0.0f); }
 float MusicManager::SoundVolume() { return settings::Shared().GetFloat(SOUND_KEY, 0.0f); }
 
-core::Action<float>& MusicManager::OnChangeMasterVolume() {
-  static core::Action<float> changed;
-  return changed;
-}
-core::Action<float>& MusicManager::OnChangeMusicVolume() {
-  static core::Action<float> changed;
-  return changed;
-}
-core::Action<float>& MusicManager::OnChangeSoundVolume() {
-  static core::Action<float> changed;
-  return changed;
-}
+core::Action<float>& MusicManager::OnChangeMasterVolume() { return Volumes().master; }
+core::Action<float>& MusicManager::OnChangeMusicVolume() { return Volumes().music; }
+core::Action<float>& MusicManager::OnChangeSoundVolume() { return Volumes().sound; }
 
 void MusicManager::SetVolume(std::string_view key, float volume, core::Action<float>& changed) {
   settings::Shared().SetFloat(key, volume);

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Action.h"
+#include "engine/core/Context.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -86,4 +87,5 @@ class MusicManager final : public scene::Component {
   audio::ClipPtr _currentMusic;
   std::array<core::Subscription, 3> _volumes;  // master, music, sound
   inline static scene::Ref<MusicManager> _instance;
+  static const core::ContextReset _instanceReset;  // a new context (a test's) has none yet
 };

@@ -6,10 +6,11 @@
 namespace {
 
 // A new context (a test's) starts outside the gameplay scene.
-[[maybe_unused]] const bool inGameResets = [] {
-  core::Context::AddReset([] { DataManager::InGame = false; });
-  return true;
-}();
+const core::ContextReset inGameReset([] { DataManager::InGame = false; });
+
+struct NoAdsEvents {
+  core::Action<> hideBanner;
+};
 
 constexpr int TOTAL_DAYS_PLAYING_DEFAULT = 1;
 
@@ -50,7 +51,4 @@ void DataManager::SetTimesWatchInter(int value) { WriteInt(TIMES_WATCH_INTER, va
 int DataManager::TimesWatchReward() { return ReadInt(TIMES_WATCH_REWARD); }
 void DataManager::SetTimesWatchReward(int value) { WriteInt(TIMES_WATCH_REWARD, value); }
 
-core::Action<>& DataManager::HideBanner() {
-  static core::Action<> hideBanner;
-  return hideBanner;
-}
+core::Action<>& DataManager::HideBanner() { return core::Context::Current().Get<NoAdsEvents>().hideBanner; }

@@ -27,6 +27,11 @@ core::Routine AskClock(net::HttpResponse& answer) {
 
 }  // namespace
 
+const core::ContextReset GlobalTimeScript::_clockReset([] {
+  CurrentDateTime = localdatetime::DeviceNow();
+  _currentSetAtRealtime = 0.0f;
+});
+
 std::string GlobalTimeScript::ApiUrl() {
   std::string url = settings::Shared().GetString(API_URL_KEY, API_HOST);
   // A setting written as the whole address still names the same endpoint.

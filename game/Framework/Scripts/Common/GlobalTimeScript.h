@@ -10,6 +10,7 @@
 
 #include "Framework/Scripts/Common/DesignPattern/Singleton.h"
 #include "Framework/Scripts/Common/LocalDateTime.h"
+#include "engine/core/Context.h"
 #include "engine/core/Routine.h"
 
 class GlobalTimeScript final : public Singleton<GlobalTimeScript> {
@@ -54,4 +55,5 @@ class GlobalTimeScript final : public Singleton<GlobalTimeScript> {
   static std::optional<LocalDateTime> ReadAnswer(long status, const std::string& body);
 
   static inline float _currentSetAtRealtime = 0.0f;
+  static const core::ContextReset _clockReset;  // a new context (a test's) starts on the device's time
 };

@@ -5,12 +5,16 @@
 #include <ctime>
 #include <fmt/chrono.h>
 
+#include "engine/core/Context.h"
 #include "engine/core/MainThread.h"
 #include "engine/services/OutsideServices.h"
 
 namespace {
 
 using services::TaskOutcome;
+
+// A new context (a test's) has fetched nothing.
+const core::ContextReset stateReset(&RemoteConfig::Reset);
 
 // The whole text, with blanks around it allowed, as a number of type T.
 template <class T>

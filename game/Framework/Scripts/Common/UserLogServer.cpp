@@ -2,6 +2,7 @@
 
 #include "Framework/Scripts/Common/FirebaseLogServer.h"
 #include "Framework/Scripts/Common/MockLogServer.h"
+#include "engine/core/Context.h"
 
 namespace {
 
@@ -9,6 +10,9 @@ std::unique_ptr<IUserLog>& TheLogServer() {
   static std::unique_ptr<IUserLog> logServer;
   return logServer;
 }
+
+// A new context (a test's) builds its own server.
+const core::ContextReset serverReset(&UserLogServer::Reset);
 
 }  // namespace
 

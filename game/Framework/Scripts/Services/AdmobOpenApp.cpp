@@ -4,6 +4,7 @@
 #include "Framework/Scripts/Services/AdmobAppOpenService.h"
 #include "Framework/Scripts/Services/Analytics.h"
 #include "Framework/Scripts/Services/SdkSubscriptions.h"
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/RoutineRunner.h"
@@ -13,6 +14,9 @@
 namespace {
 
 constexpr float MICROS_PER_UNIT = 1'000'000.0f;
+
+// A new context (a test's) reads the frame clock.
+const core::ContextReset clockReset([] { AdmobOpenApp::utcNow = &core::Time::ClockNow; });
 
 }  // namespace
 

@@ -32,7 +32,7 @@ class AdmobOpenApp {
   bool IsFirstTimeShowingAd = false;
 
   // UTC now, counted by the frames in a run on the fixed frame clock; tests set their own.
-  static inline std::function<Clock::time_point()> utcNow = [] { return core::Time::ClockNow(); };
+  static inline std::function<Clock::time_point()> utcNow = &core::Time::ClockNow;
 
  private:
   core::Routine Load();

@@ -7,6 +7,7 @@
 #include "Framework/Scripts/Services/AdsLog.h"
 #include "Framework/Scripts/Services/Analytics.h"
 #include "Framework/Scripts/Services/SdkSubscriptions.h"
+#include "engine/core/Context.h"
 #include "engine/scene/SceneObjects.h"
 #include "engine/services/OutsideServices.h"
 #include "engine/settings/SharedSettings.h"
@@ -14,6 +15,17 @@
 namespace {
 
 constexpr const char* IRONSOURCE_CONSENT = "IronSource_Consent";
+
+// A new context (a test's) has shown nothing yet and reads the frame clock.
+const core::ContextReset clocksReset([] {
+  AdsManager::LastTimeShowed = AdsManager::Clock::time_point::min();
+  AdsManager::localNow = &core::Time::ClockNow;
+});
+
+// Whether the manager listens to the buying-off of ads: once per context, as the event is.
+struct NoAdsListening {
+  bool listening = false;
+};
 
 // Impressions carry the user's value to advertisers: the log gets their description only.
 void LogImpression(const char* event, const services::ImpressionData& data) {
@@ -47,7 +59,7 @@ void AdsManager::OnEnable() {
 void AdsManager::OnDestroy() { UnsubscribeAll(_unsubscribe); }
 
 void AdsManager::ListenToNoAds() {
-  static bool listening = false;
+  bool& listening = core::Context::Current().Get<NoAdsListening>().listening;
   if (listening) return;
   listening = true;
   DataManager::HideBanner().Subscribe([] { Singleton<AdsManager>::Instance().ToggleBanner(false); });

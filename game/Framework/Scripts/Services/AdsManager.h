@@ -62,7 +62,7 @@ class AdsManager final : public Singleton<AdsManager>, public IAdsClient {
   // When the last interstitial or rewarded video closed, on the local clock.
   static inline Clock::time_point LastTimeShowed = Clock::time_point::min();
   // The local clock, counted by the frames in a run on the fixed frame clock; tests set their own.
-  static inline std::function<Clock::time_point()> localNow = [] { return core::Time::ClockNow(); };
+  static inline std::function<Clock::time_point()> localNow = &core::Time::ClockNow;
 
  protected:
   void OnEnable() override;

@@ -3,11 +3,19 @@
 #include "Framework/Scripts/Common/RemoteConfig.h"
 #include "Framework/Scripts/Common/UserLogServer.h"
 #include "Framework/Scripts/Services/Analytics.h"
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineWaits.h"
 #include "engine/net/Reachability.h"
 #include "engine/scene/Ref.h"
 #include "engine/services/OutsideServices.h"
+
+namespace {
+
+// A new context (a test's) has not started the service.
+const core::ContextReset initReset([] { FirebaseService::InitCompleted = false; });
+
+}  // namespace
 
 bool FirebaseService::InternetAvailable() {
   return net::Reachability::Current() != net::NetworkReachability::NotReachable;

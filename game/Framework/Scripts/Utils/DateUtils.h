@@ -9,7 +9,7 @@ class DateUtils {
   static constexpr std::chrono::sys_seconds Epoch{};
   static inline std::int64_t DELTA_TIME = 0;
 
-  static void SetDeltaTime(std::int64_t serverCurrentTime) { DELTA_TIME = serverCurrentTime - DeviceMillis(); }
+  static void SetDeltaTime(std::int64_t serverCurrentTime);
   static std::int64_t CurrentTime() { return DeviceMillis() + DELTA_TIME; }
 
  private:

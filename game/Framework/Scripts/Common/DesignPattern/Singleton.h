@@ -14,18 +14,15 @@
 template <class T>
 class Singleton : public scene::Component {
  public:
-  static T& Instance() { return FindOrCreateInstance(_instance, std::string(scene::GameObject::DEFAULT_NAME)); }
+  static T& Instance() { return FindOrCreateInstance(HeldInstance<T>(), std::string(scene::GameObject::DEFAULT_NAME)); }
 
   virtual void Init() {}
 
  protected:
   // A derived class that wakes on its own calls this first.
   void Awake() override {
-    if (ClaimPersistentInstance(_instance, static_cast<T&>(*this))) OnAwake();
+    if (ClaimPersistentInstance(HeldInstance<T>(), static_cast<T&>(*this))) OnAwake();
   }
 
   virtual void OnAwake() {}
-
- private:
-  inline static scene::Ref<T> _instance;
 };

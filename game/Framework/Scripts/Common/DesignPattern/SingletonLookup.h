@@ -1,11 +1,21 @@
 #pragma once
-// The two rules every scene singleton shares: how it reaches its instance, and how a persistent
-// one claims the place as it wakes.
+// What every scene singleton shares: where its instance is held, how it reaches it, and how a
+// persistent one claims the place as it wakes.
 #include <string>
 
+#include "engine/core/Context.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObjects.h"
+
+// The instance a singleton of T holds, kept in the current context: a fresh one (a test's) holds none.
+template <class T>
+scene::Ref<T>& HeldInstance() {
+  struct Held {
+    scene::Ref<T> instance;
+  };
+  return core::Context::Current().Get<Held>().instance;
+}
 
 // The one it holds while that lives, else a loaded, active one found in the scenes, else a new
 // object made for it.

@@ -8,11 +8,8 @@
 template <class T>
 class SingletonMultiScene : public scene::Component {
  public:
-  static T& Instance() { return FindOrCreateInstance(_instance, core::TypeName<T>()); }
+  static T& Instance() { return FindOrCreateInstance(HeldInstance<T>(), core::TypeName<T>()); }
 
  protected:
-  void Awake() override { ClaimPersistentInstance(_instance, static_cast<T&>(*this)); }
-
- private:
-  inline static scene::Ref<T> _instance;
+  void Awake() override { ClaimPersistentInstance(HeldInstance<T>(), static_cast<T&>(*this)); }
 };

@@ -8,8 +8,5 @@
 template <class T>
 class SingletonSingleScene : public scene::Component {
  public:
-  static T& Instance() { return FindOrCreateInstance(_instance, core::TypeName<T>()); }
-
- private:
-  inline static scene::Ref<T> _instance;
+  static T& Instance() { return FindOrCreateInstance(HeldInstance<T>(), core::TypeName<T>()); }
 };

@@ -1,8 +1,16 @@
 #include "Gameplay/Scripts/Interface/Effect/BackgroundMusic.h"
 
+#include "engine/core/Context.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObjects.h"
+
+namespace {
+
+// A new context (a test's) has no kept music player yet.
+const core::ContextReset instanceReset([] { BackgroundMusic::instance.Reset(); });
+
+}  // namespace
 
 void BackgroundMusic::Awake() {
   _sceneLoaded = scene::SceneManager::SceneLoaded().Connect([this](const std::string& loaded) {

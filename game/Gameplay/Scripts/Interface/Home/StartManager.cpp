@@ -5,11 +5,15 @@
 #include "Gameplay/Scripts/Interface/Manager/CurrencyManager.h"
 #include "Gameplay/Scripts/Interface/Manager/GameDataManager.h"
 #include "Gameplay/Scripts/Interface/Other/Widgets.h"
+#include "engine/core/Context.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/SharedSettings.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
+
+// A new context (a test's) has no home screen yet.
+const core::ContextReset instanceReset([] { StartManager::Instance.Reset(); });
 
 constexpr float FADE_DELAY_SECONDS = 0.25f;
 

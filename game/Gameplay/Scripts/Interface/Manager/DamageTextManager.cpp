@@ -1,6 +1,14 @@
 #include "Gameplay/Scripts/Interface/Manager/DamageTextManager.h"
 
+#include "engine/core/Context.h"
 #include "engine/core/Time.h"
+
+namespace {
+
+// A new context (a test's) has no damage numbers yet.
+const core::ContextReset instanceReset([] { DamageTextManager::instance.Reset(); });
+
+}  // namespace
 
 void DamageTextManager::Awake() { instance = this; }
 

@@ -1,7 +1,15 @@
 #include "Gameplay/Scripts/Interface/Manager/SoundManager.h"
 
 #include "engine/audio/MixerGroup.h"
+#include "engine/core/Context.h"
 #include "engine/settings/SharedSettings.h"
+
+namespace {
+
+// A new context (a test's) has no sound manager yet.
+const core::ContextReset instanceReset([] { SoundManager::instance.Reset(); });
+
+}  // namespace
 
 void SoundManager::Awake() {
   instance = this;

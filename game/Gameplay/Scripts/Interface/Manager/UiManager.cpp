@@ -13,6 +13,7 @@
 #include "Gameplay/Scripts/Interface/Other/Widgets.h"
 #include "Gameplay/Scripts/Systems/Base/GameControlSystem.h"
 #include "Gameplay/Scripts/Systems/Base/ItemAndExpSystem.h"
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineWaits.h"
 #include "engine/core/Saturating.h"
@@ -27,6 +28,9 @@
 #include "engine/ui/EventSystem.h"
 
 namespace {
+
+// A new context (a test's) has no run interface yet.
+const core::ContextReset instanceReset([] { UiManager::instance.Reset(); });
 
 constexpr float BLINK_SECONDS = 0.5f;
 constexpr float SIGN_SECONDS = 3.0f;
