@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <optional>
+#include <memory>
 
 #include "support/LocalHttpServer.h"
 
@@ -35,8 +35,7 @@ TEST(HttpFetchTest, DroppingAFetchCancelsItsRequestAndEndsItsWorker) {
   });
   std::future<net::HttpResponse> answer;
   {
-    std::optional<net::HttpFetch> fetch;
-    fetch.emplace(server.Url("/held"), net::HttpOptions{600s, 1024});
+    auto fetch = std::make_unique<net::HttpFetch>(server.Url("/held"), net::HttpOptions{600s, 1024});
     answer = fetch->TakeAnswer();
     while (asked == 0) std::this_thread::sleep_for(1ms);
     fetch.reset();  // returns only once the worker has ended
