@@ -1,5 +1,6 @@
 // The music manager: volumes kept in stored settings and in the mixer, music that changes after
-// its delay, effects at their volume, and a later scene's copy that takes nothing with it.
+// its delay, effects at their volume, random picks that leave the run's stream alone, and a later
+// scene's copy that takes nothing with it.
 #include "Framework/Scripts/Audio/MusicManager.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "Framework/Scripts/Audio/PlaySoundOnClick.h"
 #include "FrameworkTest.h"
 #include "NullMusic.h"
+#include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Toggle.h"
 
@@ -117,6 +119,20 @@ TEST_F(MusicManagerTest, AToggleSoundsWhenSwitchedOnOnly) {
   EXPECT_FALSE(manager.effectSource->IsPlaying());
   toggle.SetIsOn(true);
   EXPECT_TRUE(manager.effectSource->IsPlaying());
+}
+
+TEST_F(MusicManagerTest, RandomSoundsAndMusicDrawNothingFromTheRunsStream) {
+  MusicManager& manager = Manager();
+  Frames(1);
+  const audio::ClipPtr clips[] = {Clip("music_home"), Clip("music_game"), Clip("button_click")};
+  core::Random untouched = core::Random::Shared();
+  for (int i = 0; i < 20; ++i) {
+    manager.RandomizeSfx(clips);
+    EXPECT_GE(manager.effectSource->Pitch(), manager.lowPitchRange);
+    EXPECT_LE(manager.effectSource->Pitch(), manager.highPitchRange);
+    manager.RandomizeMusic(clips);
+  }
+  EXPECT_EQ(core::Random::Shared().NextUInt(), untouched.NextUInt()) << "a sound drew from the run's stream";
 }
 
 }  // namespace

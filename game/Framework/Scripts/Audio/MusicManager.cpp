@@ -141,8 +141,10 @@ void MusicManager::PlayOneShot(const audio::ClipPtr& clip, SourceAudio source, f
 
 void MusicManager::RandomizeSfx(std::span<const audio::ClipPtr> clips) {
   if (clips.empty() || !effectSource) return;
-  const int index = core::Random::Shared().Range(0, static_cast<int>(clips.size()));
-  effectSource->SetPitch(core::Random::Shared().Range(lowPitchRange, highPitchRange));
+  // Cosmetic draws: the run's own stream never sees them, so a sound changes no run.
+  core::Random& random = core::Random::Cosmetic();
+  const int index = random.Range(0, static_cast<int>(clips.size()));
+  effectSource->SetPitch(random.Range(lowPitchRange, highPitchRange));
   PlaySingle(clips[static_cast<std::size_t>(index)], SourceAudio::Effect);
 }
 
@@ -160,7 +162,7 @@ void MusicManager::PlayMusic(const audio::ClipPtr& clip) {
 
 void MusicManager::RandomizeMusic(std::span<const audio::ClipPtr> clips) {
   if (clips.empty()) return;
-  const audio::ClipPtr& clip = clips[static_cast<std::size_t>(core::Random::Shared().Range(0, static_cast<int>(clips.size())))];
+  const audio::ClipPtr& clip = clips[static_cast<std::size_t>(core::Random::Cosmetic().Range(0, static_cast<int>(clips.size())))];
   if (!clip || clip == _currentMusic) return;
   StartMusic(clip);
 }
