@@ -15,7 +15,7 @@ struct Blade {
   KniveProperties knive{10.0f, 1.5f, float3(0.0f, 1.0f, 0.0f), math::RotateZ(-glm::half_pi<float>()), true};
 
   void Steps(int count) {
-    for (int i = 0; i < count; ++i) KniveJob{STEP}.Execute(KniveAspect{ecs::Entity{}, &transform, &knive});
+    for (int i = 0; i < count; ++i) KniveJob{STEP}.Execute(KniveAspect{ecs::Entity{}, &transform, &knive}, 0);
   }
 };
 

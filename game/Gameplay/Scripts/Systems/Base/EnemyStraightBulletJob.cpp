@@ -1,6 +1,6 @@
 #include "Gameplay/Scripts/Systems/Base/EnemyStraightBulletJob.h"
 
-void EnemyStraightBulletJob::Execute(int sortKey, EnemyStraightBulletAspect bullet) const {
+void EnemyStraightBulletJob::Execute(EnemyStraightBulletAspect bullet, int sortKey) const {
   EnemyStraightBulletProperties& properties = *bullet._bulletProperties;
   if (properties.IsPersistent()) return;
   if (!(properties.lifeTime > 0.0f)) {

@@ -13,5 +13,5 @@ struct EnemyStraightBulletJob {
   float deltaTime = 0.0f;
   ecs::ParallelWriter ecbEOS{nullptr};
 
-  void Execute(int sortKey, EnemyStraightBulletAspect bullet) const;
+  void Execute(EnemyStraightBulletAspect bullet, int sortKey) const;
 };

@@ -5,25 +5,22 @@
 // own. At time scale 0 nothing flies or ages.
 #include <optional>
 
+#include "Gameplay/Scripts/Components/Aspects/EnemyStraightBulletAspect.h"
 #include "Gameplay/Scripts/Components/EnemyStraightBulletProperties.h"
 #include "Gameplay/Scripts/Components/PlayerProperties.h"
 #include "Gameplay/Scripts/Components/UnitProperties.h"
+#include "Gameplay/Scripts/Systems/Base/ProjectileSystem.h"
 #include "engine/ecs/ComponentLookup.h"
-#include "engine/ecs/Query.h"
-#include "engine/ecs/System.h"
-#include "engine/ecs/Transform.h"
-#include "engine/physics/PhysicsStepSystem.h"
 
-class EnemyStraightBulletSystem final : public ecs::System {
+class EnemyStraightBulletSystem final
+    : public ProjectileSystem<EnemyStraightBulletProperties, EnemyStraightBulletAspect> {
  public:
-  void OnCreate() override;
   void OnUpdate() override;
 
   std::optional<ecs::ComponentLookup<EnemyStraightBulletProperties>> enemybullet;
   std::optional<ecs::ComponentLookup<PlayerProperties>> player;
   std::optional<ecs::ComponentLookup<UnitProperties>> units;
 
- private:
-  std::optional<ecs::Query<ecs::LocalTransform, EnemyStraightBulletProperties>> _bullets;
-  const physics::PhysicsStepSystem* _physics = nullptr;  // checked at creation
+ protected:
+  void Configure() override;
 };

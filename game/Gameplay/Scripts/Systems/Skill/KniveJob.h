@@ -10,7 +10,8 @@ struct KniveJob {
 
   float deltaTime = 0.0f;
 
-  void Execute(KniveAspect knive) const {
+  // A blade writes only itself: no buffer, so no use for its sort key.
+  void Execute(KniveAspect knive, int /*sortKey*/) const {
     knive.Move(deltaTime);
     knive.Rotate(deltaTime);
     knive.Scale(deltaTime);

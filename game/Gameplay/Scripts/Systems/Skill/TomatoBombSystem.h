@@ -2,20 +2,11 @@
 // The tomatoes, once per frame while one exists: TomatoBombJob flies them in parallel, then
 // TomatoBombHit bursts those that touched an enemy in the last physics step. Created switched
 // off: the first tomato pick switches it on.
-#include <optional>
-
+#include "Gameplay/Scripts/Components/Aspects/TomatoBombAspect.h"
 #include "Gameplay/Scripts/Components/TomatoBombProperties.h"
-#include "engine/ecs/Query.h"
-#include "engine/ecs/System.h"
-#include "engine/ecs/Transform.h"
-#include "engine/physics/PhysicsStepSystem.h"
+#include "Gameplay/Scripts/Systems/Base/ProjectileSystem.h"
 
-class TomatoBombSystem final : public ecs::System {
+class TomatoBombSystem final : public ProjectileSystem<TomatoBombProperties, TomatoBombAspect> {
  public:
-  void OnCreate() override;
   void OnUpdate() override;
-
- private:
-  std::optional<ecs::Query<ecs::LocalTransform, TomatoBombProperties>> _tomatos;
-  const physics::PhysicsStepSystem* _physics = nullptr;  // checked at creation
 };
