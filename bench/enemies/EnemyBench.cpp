@@ -25,6 +25,7 @@
 #include "engine/physics/PhysicsMass.h"
 #include "engine/physics/PhysicsStepSystem.h"
 #include "engine/physics/PhysicsVelocity.h"
+#include "tests/support/PlayerBuilder.h"
 
 namespace {
 
@@ -46,12 +47,9 @@ struct EnemyRun {
     world.AddSystem<EnemyBasicControlSystem>();
     world.AddSystem<EnemyStraightBulletSystem>();
 
-    const ecs::Entity player = world.CreateEntity();
-    bench::Must(world.AddComponent(player, PlayerProperties{}));
-    UnitProperties playerUnit;
-    playerUnit.maxHealth = playerUnit.health = 1.0e9f;
-    bench::Must(world.AddComponent(player, playerUnit));
-    bench::Must(world.AddComponent(player, ecs::LocalTransform{}));
+    PlayerAuthoring player = support::PlainPlayer();
+    player.maxHealth = 1.0e9f;
+    support::BakePlayer(world, player);
 
     shotTemplate = world.CreateEntity();
     bench::Must(world.AddComponent(shotTemplate, ecs::Prefab{}));

@@ -14,8 +14,8 @@ bool IsObjectField(const std::string& key) {
 
 }  // namespace
 
-BakeContext::BakeContext(ecs::World& world, std::filesystem::path dataFolder)
-    : _world(world), _dataFolder(std::move(dataFolder)) {}
+BakeContext::BakeContext(ecs::World& world, std::filesystem::path dataFolder, const BakerRegistry* bakers)
+    : _world(world), _dataFolder(std::move(dataFolder)), _bakers(bakers) {}
 
 Entity BakeContext::CreateAdditionalEntity() {
   const Entity e = _world.CreateEntity();
@@ -43,7 +43,7 @@ Entity BakeContext::BakeObject(const core::DataReader& object) {
 
   for (const std::string& key : object.Keys()) {
     if (IsObjectField(key)) continue;
-    const BakerBase* baker = BakerRegistry::Instance().Find(key);
+    const BakerBase* baker = (_bakers != nullptr ? *_bakers : BakerRegistry::Instance()).Find(key);
     const core::DataReader component = object[key];
     if (baker == nullptr) component.Fail("no baker for the authoring component " + key);
     // A component that is not an object would bake from its defaults alone.

@@ -13,9 +13,12 @@
 
 namespace ecs {
 
+class BakerRegistry;
+
 class BakeContext {
  public:
-  BakeContext(ecs::World& world, std::filesystem::path dataFolder);
+  // Bakes with the current context's bakers, or with `bakers` when given.
+  BakeContext(ecs::World& world, std::filesystem::path dataFolder, const BakerRegistry* bakers = nullptr);
 
   ecs::World& World() const { return _world; }
   // The entity of the object being baked.
@@ -51,6 +54,7 @@ class BakeContext {
 
   ecs::World& _world;
   std::filesystem::path _dataFolder;
+  const BakerRegistry* _bakers;
   std::unordered_map<std::string, Entity> _templates;
   std::unordered_set<std::string> _templatesInProgress;
   std::vector<Entity> _made;

@@ -14,6 +14,7 @@
 #include "Gameplay/Scripts/Components/EnemyStraightBulletProperties.h"
 #include "Gameplay/Scripts/Components/PlayerProperties.h"
 #include "Gameplay/Scripts/Components/UnitProperties.h"
+#include "support/PlayerBuilder.h"
 #include "Gameplay/Scripts/Systems/Boss/Boss1System.h"
 #include "Gameplay/Scripts/Systems/Boss/Boss2System.h"
 #include "Gameplay/Scripts/Systems/Boss/Boss3System.h"
@@ -56,10 +57,7 @@ class BossWorld {
  public:
   explicit BossWorld(bool withPhysics = false) {
     physicsStep.SetEnabled(withPhysics);
-    player = world.CreateEntity();
-    EXPECT_TRUE(world.AddComponent(player, PlayerProperties{}));
-    EXPECT_TRUE(world.AddComponent(player, UnitProperties::AtFullHealth(100.0f, 0.0f, 0.0f, 0.0f)));
-    EXPECT_TRUE(world.AddComponent(player, ecs::LocalTransform::FromPosition(float3(10.0f, 0.0f, 0.0f))));
+    player = support::BakePlayer(world, support::PlainPlayer(), float3(10.0f, 0.0f, 0.0f));
   }
 
   // One frame of one fixed step.

@@ -15,6 +15,7 @@
 #include "Gameplay/Scripts/Components/GameControlProperties.h"
 #include "Gameplay/Scripts/Components/PlayerProperties.h"
 #include "Gameplay/Scripts/Components/UnitProperties.h"
+#include "support/PlayerBuilder.h"
 #include "Gameplay/Scripts/Systems/Base/EnemyBasicControlSystem.h"
 #include "Gameplay/Scripts/Systems/Base/EnemyStraightBulletSystem.h"
 #include "Gameplay/Scripts/Tags/EnemyBuffTag.h"
@@ -82,10 +83,7 @@ class EnemyWorld {
   static constexpr float PLAYER_RADIUS = 0.5f;
 
   EnemyWorld() {
-    player = world.CreateEntity();
-    EXPECT_TRUE(world.AddComponent(player, PlayerProperties{}));
-    EXPECT_TRUE(world.AddComponent(player, UnitProperties::AtFullHealth(100.0f, 0.0f, 0.0f, 0.0f)));
-    EXPECT_TRUE(world.AddComponent(player, ecs::LocalTransform{}));
+    player = support::BakePlayer(world);
     EXPECT_TRUE(world.AddComponent(player, physics::PhysicsCollider::Circle(PLAYER_RADIUS)));
     AddBody(player, physics::PhysicsMass{0.001f, float3(0.0f)});
 

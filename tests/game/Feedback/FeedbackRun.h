@@ -12,6 +12,7 @@
 
 #include "Gameplay/Scripts/Components/PlayerProperties.h"
 #include "Gameplay/Scripts/Components/UnitProperties.h"
+#include "support/PlayerBuilder.h"
 #include "Gameplay/Scripts/Interface/Manager/DamageTextManager.h"
 #include "Gameplay/Scripts/Interface/Manager/SoundManager.h"
 #include "Gameplay/Scripts/Systems/Base/SomethingElseSystem.h"
@@ -56,10 +57,7 @@ class FeedbackRun {
     });
     settings::Shared().DeleteAll();
     services::SetVibration(std::make_unique<RecordingVibration>(buzzes));
-    player = world.CreateEntity();
-    EXPECT_TRUE(world.AddComponent(player, PlayerProperties{}));
-    EXPECT_TRUE(world.AddComponent(player, Unit(100.0f)));
-    EXPECT_TRUE(world.AddComponent(player, ecs::LocalTransform{}));
+    player = support::BakePlayer(world);
     if (withManagers) AddManagers();
   }
   ~FeedbackRun() {

@@ -10,6 +10,7 @@
 #include "Gameplay/Scripts/Components/InputValue.h"
 #include "Gameplay/Scripts/Components/PlayerProperties.h"
 #include "Gameplay/Scripts/Components/UnitProperties.h"
+#include "support/PlayerBuilder.h"
 #include "Gameplay/Scripts/Systems/Base/CameraFollowSystem.h"
 #include "Gameplay/Scripts/Systems/Base/FollowPlayerSystem.h"
 #include "Gameplay/Scripts/Systems/Base/InputSystem.h"
@@ -30,15 +31,9 @@ inline constexpr float SPEED = 5.0f;
 class PlayerWorld {
  public:
   explicit PlayerWorld(float3 start = float3(0.0f)) {
-    player = world.CreateEntity();
-    EXPECT_TRUE(world.AddComponent(player, ecs::LocalTransform::FromPosition(start)));
-    EXPECT_TRUE(world.AddComponent(player, PlayerProperties{}));
-    UnitProperties unit;
-    unit.maxHealth = 100.0f;
-    unit.health = 100.0f;
-    unit.movementSpeed = SPEED;
-    EXPECT_TRUE(world.AddComponent(player, unit));
-    EXPECT_TRUE(world.AddComponent(player, InputValue{}));
+    PlayerAuthoring authoring = support::PlainPlayer();
+    authoring.movementSpeed = SPEED;
+    player = support::BakePlayer(world, authoring, start);
     EXPECT_TRUE(world.AddComponent(player, AnimationFBFProperties{}));
     EXPECT_TRUE(world.AddComponent(player, physics::PhysicsCollider::Circle(0.4f)));
     EXPECT_TRUE(world.AddComponent(player, physics::PhysicsBodyKind::Dynamic));

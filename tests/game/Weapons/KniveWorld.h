@@ -12,6 +12,7 @@
 #include "Gameplay/Scripts/Components/KniveProperties.h"
 #include "Gameplay/Scripts/Components/PlayerProperties.h"
 #include "Gameplay/Scripts/Components/UnitProperties.h"
+#include "support/PlayerBuilder.h"
 #include "Gameplay/Scripts/Systems/Skill/KniveHolderSystem.h"
 #include "Gameplay/Scripts/Systems/Skill/KniveSystem.h"
 #include "Gameplay/Scripts/Tags/FollowPlayerTag.h"
@@ -117,11 +118,9 @@ class KniveWorld {
   static constexpr float PLAYER_DAMAGE = 1.5f;
 
   explicit KniveWorld(const std::vector<KniveWeaponData>& rows, int32_t level = 0) {
-    player = world.CreateEntity();
-    PlayerProperties properties;
-    properties.damage = PLAYER_DAMAGE;
-    EXPECT_TRUE(world.AddComponent(player, properties));
-    EXPECT_TRUE(world.AddComponent(player, ecs::LocalTransform{}));
+    PlayerAuthoring authoring = support::PlainPlayer();
+    authoring.damage = PLAYER_DAMAGE;
+    player = support::BakePlayer(world, authoring);
     holder = AddHolder(world, rows, level);
   }
 

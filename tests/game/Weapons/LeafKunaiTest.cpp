@@ -104,7 +104,7 @@ TEST_F(LeafKunaiTest, TheHolderFollowsTheMovementInputAndKeepsItsHeadingWithout)
   AddSwitchedOn<LeafKunaiHolderSystem>(enemies.world);
   AddSwitchedOn<LeafKunaiSystem>(enemies.world);
   const ecs::Entity holder = AddHolder(enemies.world, 1);
-  ASSERT_TRUE(enemies.world.AddComponent(enemies.player, InputValue{float2(1.0f, 0.0f)}));
+  enemies.world.GetComponent<InputValue>(enemies.player).Value = float2(1.0f, 0.0f);
   enemies.Frames(12);  // 0.2 s: more than the 90 degrees to the right
   EXPECT_NEAR(QLMCaculate::ZAngle(enemies.Transform(holder).rotation), 270.0f, 0.05f);
   enemies.world.GetComponent<InputValue>(enemies.player).Value = float2(0.0f);

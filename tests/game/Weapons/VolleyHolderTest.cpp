@@ -10,6 +10,7 @@
 #include "Gameplay/Scripts/Systems/Skill/TomatoBombHolderSystem.h"
 #include "Gameplay/Scripts/Tags/EnemyTag.h"
 #include "engine/core/Random.h"
+#include "support/PlayerBuilder.h"
 #include "tests/game/Weapons/ArsenalWorld.h"
 
 namespace {
@@ -21,11 +22,9 @@ class VolleyHolderTest : public testing::Test {
  protected:
   VolleyHolderTest() {
     core::Random::Shared().Seed(3);
-    const ecs::Entity player = world.CreateEntity();
-    PlayerProperties properties;
-    properties.damage = PLAYER_DAMAGE;
-    EXPECT_TRUE(world.AddComponent(player, properties));
-    EXPECT_TRUE(world.AddComponent(player, ecs::LocalTransform{}));
+    PlayerAuthoring player = support::PlainPlayer();
+    player.damage = PLAYER_DAMAGE;
+    support::BakePlayer(world, player);
     holder = world.CreateEntity();
     EXPECT_TRUE(world.AddComponent(holder, ecs::LocalTransform::FromPosition(HOLDER_AT)));
     TomatoBombHolderProperties tomato;

@@ -12,6 +12,7 @@
 #include "Gameplay/Scripts/Components/DataHolder.h"
 #include "Gameplay/Scripts/Components/PlayerProperties.h"
 #include "Gameplay/Scripts/Components/UnitProperties.h"
+#include "support/PlayerBuilder.h"
 #include "Gameplay/Scripts/Components/WaveDataHolder.h"
 #include "Gameplay/Scripts/Systems/Base/GameControlSystem.h"
 #include "Gameplay/Scripts/Systems/Base/ItemAndExpSystem.h"
@@ -48,10 +49,7 @@ class RunWorld {
  public:
   explicit RunWorld(std::vector<WayData> rows = {WayData{{}, 1000.0f}}) {
     core::Random::Shared().Seed(7);
-    player = world.CreateEntity();
-    EXPECT_TRUE(world.AddComponent(player, PlayerProperties{}));
-    EXPECT_TRUE(world.AddComponent(player, Unit(100.0f, 100.0f)));
-    EXPECT_TRUE(world.AddComponent(player, ecs::LocalTransform::FromPosition(PLAYER_START)));
+    player = support::BakePlayer(world, support::PlainPlayer(), PLAYER_START);
 
     GameControlProperties properties;
     properties.expEntity = MakeTemplate(ORB_KIND);
