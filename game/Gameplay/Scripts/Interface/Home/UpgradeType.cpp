@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "Gameplay/Scripts/Systems/Base/GameControlSystem.h"
+#include "Gameplay/Scripts/Systems/RunControl.h"
 #include "engine/core/Saturating.h"
 #include "engine/settings/SharedSettings.h"
 
@@ -46,6 +46,6 @@ std::string ProgressText(int playTime) {
   return fmt::format("{}%", static_cast<int>(static_cast<float>(playTime) / 6.0f));
 }
 
-float ProgressFill(int playTime) { return static_cast<float>(playTime) / GameControlSystem::RUN_LENGTH; }
+float ProgressFill(int playTime) { return static_cast<float>(playTime) / RunControl::RUN_LENGTH; }
 
 }  // namespace Upgrades

@@ -4,7 +4,7 @@
 #include "Gameplay/Scripts/Interface/Manager/UiManager.h"
 #include "Gameplay/Scripts/Interface/Other/Widgets.h"
 #include "Gameplay/Scripts/Interface/Skill/SkillOperations.h"
-#include "Gameplay/Scripts/Systems/Base/GameControlSystem.h"
+#include "Gameplay/Scripts/Systems/RunControl.h"
 #include "engine/core/Random.h"
 #include "engine/ecs/DefaultWorld.h"
 #include "engine/input/InputDevices.h"
@@ -91,7 +91,7 @@ void SkillManager::ShowHudIcon(std::vector<scene::Ref<ui::Image>>& slots, int& i
 }
 
 void SkillManager::ApplySkill(SkillType skillType) {
-  if (GameControlSystem* control = ecs::DefaultWorld::Get().TryGetExistingSystem<GameControlSystem>()) {
+  if (RunControl* control = RunControl::Find(ecs::DefaultWorld::Get())) {
     ::ApplySkill(*control, skillType);
   }
 }

@@ -36,6 +36,11 @@ class SoundManager final : public scene::Component {
   void PlayLoseSound() { PlayOneShot(audioDatas.loseSound, 0.0f); }
   void PlayButtonSound() { PlayOneShot(audioDatas.buttonSound, 0.0f); }
 
+  // `sound` on the scene's manager; nothing without one.
+  static void Play(void (SoundManager::*sound)()) {
+    if (SoundManager* manager = instance.Get()) (manager->*sound)();
+  }
+
   // Once, over whatever plays, at volumeScale x the source's volume; a scale of 0 is full scale.
   // Nothing for an unset clip.
   void PlayOneShot(const audio::ClipPtr& clip, float volumeScale);

@@ -4,22 +4,18 @@
 #include <utility>
 
 #include "Framework/Scripts/Services/AdsManager.h"
-#include "Gameplay/Scripts/Components/CountEnemyDead.h"
-#include "Gameplay/Scripts/Components/GameControlProperties.h"
 #include "Gameplay/Scripts/Interface/Hud/BossWarningWindow.h"
 #include "Gameplay/Scripts/Interface/Hud/RunTexts.h"
 #include "Gameplay/Scripts/Interface/Manager/GameDataManager.h"
 #include "Gameplay/Scripts/Interface/Manager/SoundManager.h"
 #include "Gameplay/Scripts/Interface/Other/Widgets.h"
-#include "Gameplay/Scripts/Systems/Base/GameControlSystem.h"
-#include "Gameplay/Scripts/Systems/Base/ItemAndExpSystem.h"
+#include "Gameplay/Scripts/Systems/RunControl.h"
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineWaits.h"
 #include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "engine/ecs/DefaultWorld.h"
-#include "engine/ecs/Query.h"
 #include "engine/ecs/SceneLoader.h"
 #include "engine/input/InputDevices.h"
 #include "engine/scene/SceneManager.h"
@@ -40,19 +36,14 @@ using Widgets::SetFill;
 using Widgets::SetShown;
 using Widgets::SetText;
 
-GameControlSystem* RunControl() { return ecs::DefaultWorld::Get().TryGetExistingSystem<GameControlSystem>(); }
-
-template <class Play>
-void Sound(Play play) {
-  if (SoundManager* sound = SoundManager::instance.Get()) (sound->*play)();
-}
+RunControl* Control() { return RunControl::Find(ecs::DefaultWorld::Get()); }
 
 }  // namespace
 
 void UiManager::Start() {
   core::Time::SetTargetFrameRate(60);
   LoadSubScene();
-  GameControlSystem* control = RunControl();
+  RunControl* control = Control();
   if (control == nullptr) return;
   _runEvents.push_back(control->gameData.Connect([this](int32_t time, int32_t kills) { UpdateGameData(time, kills); }));
   _runEvents.push_back(
@@ -60,8 +51,8 @@ void UiManager::Start() {
   _runEvents.push_back(control->getCoin.Connect([this](float amount) { UpdateCoin(amount); }));
   _runEvents.push_back(control->winGame.Connect([this] { WinGame(); }));
   _runEvents.push_back(control->loseGame.Connect([this] { LoseGame(); }));
-  if (auto* items = ecs::DefaultWorld::Get().TryGetExistingSystem<ItemAndExpSystem>()) {
-    _runEvents.push_back(items->OnTakeExp.Connect([this](float exp) { UpdateExpBar(exp); }));
+  if (core::Action<float>* orbs = RunControl::OrbExperience(ecs::DefaultWorld::Get())) {
+    _runEvents.push_back(orbs->Connect([this](float exp) { UpdateExpBar(exp); }));
   }
 }
 
@@ -101,7 +92,7 @@ void UiManager::UpdateGameData(int32_t time, int32_t enemyDead) {
   } else if (BossWarningWindow::IsSignTime(time) && warning.ActiveSelf()) {
     warning.SetActive(false);
     bossWarningEffect.Kill();
-    const GameControlSystem* control = RunControl();
+    const RunControl* control = Control();
     if (bossWarningSign && control != nullptr) {
       scene::Destroy(scene::Instantiate(*bossWarningSign, control->bossPos, math::IdentityRotation()), SIGN_SECONDS);
     }
@@ -120,7 +111,7 @@ void UiManager::UpdateExpBar(float expBonus) {
   } else if (experience.Add(expBonus)) {
     levelGained.Invoke(experience.level);
     SetText(levelText, std::to_string(experience.level));
-    Sound(&SoundManager::PlayLevelUpSound);
+    SoundManager::Play(&SoundManager::PlayLevelUpSound);
     ShowPanel(upgratePanel, "LevelUp");
     core::Time::SetTimeScale(0.0f);
   }
@@ -132,7 +123,7 @@ void UiManager::UpdateCoin(float amount) {
   const int32_t gain = core::SaturatingInt(amount * bonus / 100.0f + amount);
   coinClaim = core::SaturatingAdd(coinClaim, gain);
   SetText(coinText, std::to_string(coinClaim));
-  const GameControlSystem* control = RunControl();
+  const RunControl* control = Control();
   if (control != nullptr && control->isBoss2Complete && !IsRunOver()) {
     _winningGain = core::SaturatingAdd(_winningGain, gain);
     return;
@@ -161,12 +152,9 @@ void UiManager::WinGame() {
   const int chapter = stored.GetInt("Chapter", 0);
   // Stored before the panel shows, which may end the program.
   StoreRunEnd(settings::SettingsChanges().SetInt("PlayTime", 0).SetInt("Chapter", core::SaturatingAdd(chapter, 1)));
-  Sound(&SoundManager::PlayWinSound);
+  SoundManager::Play(&SoundManager::PlayWinSound);
   ShowPanel(winPanel, "Win");
-  ecs::World& world = ecs::DefaultWorld::Get();
-  const auto counter = world.Query<CountEnemyDead, GameControlProperties>();
-  const int32_t kills = counter.Count() == 1 ? counter.Singleton<CountEnemyDead>().enemyDead : 0;
-  SetText(enemyDeadTextWin, RunTexts::WinKills(kills));
+  SetText(enemyDeadTextWin, RunTexts::WinKills(RunControl::Kills(ecs::DefaultWorld::Get())));
   SetText(coinTextWin, RunTexts::WinCoins(coinClaim));
   SetText(chapterTextWin, RunTexts::ChapterTitle(chapter));
   core::Time::SetTimeScale(0.0f);
@@ -214,7 +202,7 @@ void UiManager::Revive() {
     StopAllRoutines();
     SetShown(revivePanel, false);
     _end = End::None;
-    if (GameControlSystem* control = RunControl()) control->Revive();
+    if (RunControl* control = Control()) control->Revive();
     revived.Invoke();
     if (_choiceOnHold) {
       // The level gained before the loss gets its choice now; the pick lets time run.
@@ -237,7 +225,7 @@ void UiManager::EndInLoss() {
   _end = End::Lost;
   // Stored before the panel shows, which may end the program.
   StoreRunEnd(settings::SettingsChanges().SetInt("PlayTime", gameTime));
-  Sound(&SoundManager::PlayLoseSound);
+  SoundManager::Play(&SoundManager::PlayLoseSound);
   ShowPanel(losePanel, "Lose");
 }
 

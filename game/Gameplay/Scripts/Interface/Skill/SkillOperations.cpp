@@ -1,8 +1,8 @@
 #include "Gameplay/Scripts/Interface/Skill/SkillOperations.h"
 
-#include "Gameplay/Scripts/Systems/Base/GameControlSystem.h"
+#include "Gameplay/Scripts/Systems/RunControl.h"
 
-void ApplySkill(GameControlSystem& control, SkillType skillType) {
+void ApplySkill(RunControl& control, SkillType skillType) {
   switch (skillType) {
     case SkillType::KniveRotate: control.UpdateKinve(); break;
     case SkillType::TomatoBomb: control.UpdateTomato(); break;

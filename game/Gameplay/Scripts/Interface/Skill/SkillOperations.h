@@ -4,6 +4,6 @@
 // a tenth of the base speed, half again the pickup radius).
 #include "Gameplay/Datas/SkillType.h"
 
-class GameControlSystem;
+class RunControl;
 
-void ApplySkill(GameControlSystem& control, SkillType skillType);
+void ApplySkill(RunControl& control, SkillType skillType);

@@ -19,17 +19,17 @@
 #include "Gameplay/Scripts/Tags/BossBorderTag.h"
 #include "Gameplay/Scripts/Components/EnemyBasicProperties.h"
 #include "Gameplay/Scripts/Tags/EnemyTag.h"
-#include "engine/core/Action.h"
+#include "Gameplay/Scripts/Systems/RunControl.h"
 #include "engine/ecs/CommandBuffer.h"
 #include "engine/ecs/Query.h"
 #include "engine/ecs/System.h"
 #include "engine/math/Math.h"
 
-class GameControlSystem final : public ecs::System {
+// Its events, the coming boss's place and the second boss's end are RunControl's: what the screens see of it.
+class GameControlSystem final : public ecs::System, public RunControl {
  public:
   static constexpr float BOSS1_WARNING_TIME = 356.0f;
   static constexpr float BOSS1_ARRIVAL_TIME = 360.0f;
-  static constexpr float RUN_LENGTH = 600.0f;  // a run's ten minutes, at whose end the second boss comes
   static constexpr float BOSS2_WARNING_TIME = 596.0f;
   static constexpr float BOSS2_ARRIVAL_TIME = RUN_LENGTH;
   static constexpr float BOSS_REWARD = 200.0f;
@@ -46,7 +46,7 @@ class GameControlSystem final : public ecs::System {
   void OnUpdate() override;
 
   // After a rewarded revive: full health and the run goes on from where the loss stopped it.
-  void Revive();
+  void Revive() override;
 
   // The skill choice's picks, on the main thread between frames (the run paused). A weapon pick
   // creates the weapon from its template at the first pick (and switches its systems on), else
@@ -54,21 +54,21 @@ class GameControlSystem final : public ecs::System {
   // changes nothing and shows nothing. Every other pick raises a stat of the player for the rest
   // of the run. Each shows the level-up effect; creations, transforms and blade records land at
   // the start of the next frame's simulation group, also while paused.
-  void UpdateKinve();
-  void UpdateTomato();
-  void UpdateBanana();
-  void UpdateLeaf();
-  void UpdateForce();
-  void UpdateCorn();
+  void UpdateKinve() override;
+  void UpdateTomato() override;
+  void UpdateBanana() override;
+  void UpdateLeaf() override;
+  void UpdateForce() override;
+  void UpdateCorn() override;
   // Also gives the knife blades the new damage.
-  void UpdateDamage(float percentDamage);
-  void UpdateArmor(float increaseArmor);
-  void UpdateHealthRegen(float increaseHealthRegen);
-  void UpdateExpGain(float percentExp);
-  void UpdateMovementSpeed(float percentSpeed);
-  void UpdateMagnet(float percentMagnet);
+  void UpdateDamage(float percentDamage) override;
+  void UpdateArmor(float increaseArmor) override;
+  void UpdateHealthRegen(float increaseHealthRegen) override;
+  void UpdateExpGain(float percentExp) override;
+  void UpdateMovementSpeed(float percentSpeed) override;
+  void UpdateMagnet(float percentMagnet) override;
   // A quarter of the player's maximum health, never above the maximum.
-  void Heal();
+  void Heal() override;
   // The level-up light on the player, riding on the game-control entity.
   void SpawnLevelUpEffect();
 
@@ -83,20 +83,13 @@ class GameControlSystem final : public ecs::System {
   std::optional<ecs::Query<EnemyTag>> m_Group;
   std::optional<ecs::Query<Boss1Tag>> boss1;
   std::optional<ecs::Query<Boss2Tag>> boss2;
-  core::Action<int32_t, int32_t> gameData;   // whole seconds of the clock, kills
-  core::Action<float, float3> playerHealth;  // health / max health, position
-  core::Action<> winGame;
-  core::Action<> loseGame;
-  core::Action<float> getCoin;
   bool isSpawnExp = false;
   bool isActiveBoss1 = false;
   bool isSpawnBoss1 = false;
   bool isBoss1Complete = false;
   bool isActiveBoss2 = false;
   bool isSpawnBoss2 = false;
-  bool isBoss2Complete = false;
   int32_t itemSpawn = 0;
-  float3 bossPos{0.0f};
   bool isEndGame = false;
 
  private:

@@ -5,8 +5,7 @@
 #include "Gameplay/Scripts/Components/Aspects/PlayerAspect.h"
 #include "Gameplay/Scripts/Components/PlayerProperties.h"
 #include "Gameplay/Scripts/Components/UnitProperties.h"
-#include "Gameplay/Scripts/Interface/Manager/DamageTextManager.h"
-#include "Gameplay/Scripts/Interface/Manager/SoundManager.h"
+#include "Gameplay/Scripts/Interface/RunFeedback.h"
 #include "Gameplay/Scripts/Others/Vibrator.h"
 #include "Gameplay/Scripts/Tags/EnemyTag.h"
 #include "Gameplay/Scripts/Tags/ExplosionTag.h"
@@ -38,24 +37,21 @@ int64_t SomethingElseSystem::VibrationMilliseconds(float strength) {
 }
 
 void SomethingElseSystem::ShowDamageNumbers() {
-  DamageTextManager* texts = DamageTextManager::instance.Get();
-  SoundManager* sounds = SoundManager::instance.Get();
   World().Query<UnitProperties>().With<EnemyTag>().ForEach([&](UnitProperties& unit) {
     if (unit.damageTake < 1) return;
-    if (texts != nullptr) texts->Spawn(unit.damageTakePos, unit.damageTake);
+    RunFeedback::ShowDamageNumber(unit.damageTakePos, unit.damageTake);
     unit.damageTake = 0;
     if (unit.IsDead() && countSoundEnemyDead <= 0.0f) {
-      if (sounds != nullptr) sounds->PlayEnemyDeadSound();
+      RunFeedback::PlayEnemyDeadSound();
       countSoundEnemyDead = ENEMY_DEAD_SOUND_INTERVAL;
     }
   });
 }
 
 void SomethingElseSystem::PlayExplosions(ecs::CommandBuffer& buffer) {
-  SoundManager* sounds = SoundManager::instance.Get();
   World().Query<ExplosionTag>().ForEach([&](ecs::Entity e, ExplosionTag&) {
     buffer.RemoveComponent<ExplosionTag>(e);
-    if (sounds != nullptr) sounds->PlayExplosionSound();
+    RunFeedback::PlayExplosionSound();
   });
 }
 

@@ -1,10 +1,10 @@
 #include "Gameplay/Scripts/Systems/Skill/BananaBoomerangHolderSystem.h"
 
 #include "Gameplay/Scripts/Components/BananaBoomerangProperties.h"
-#include "Gameplay/Scripts/Interface/Manager/SoundManager.h"
+#include "Gameplay/Scripts/Interface/RunFeedback.h"
 
 void BananaBoomerangHolderSystem::OnLastShot() {
-  if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayBoomerangSound();
+  RunFeedback::PlayBoomerangSound();
 }
 
 void BananaBoomerangHolderSystem::Spawn(const BananaBoomerangHolderProperties& holder, float3 from, float3 target,

@@ -6,7 +6,7 @@
 #include "Gameplay/Scripts/Components/Aspects/LeafKunaiHolderAspect.h"
 #include "Gameplay/Scripts/Components/Aspects/PlayerAspect.h"
 #include "Gameplay/Scripts/Components/LeafKunaiProperties.h"
-#include "Gameplay/Scripts/Interface/Manager/SoundManager.h"
+#include "Gameplay/Scripts/Interface/RunFeedback.h"
 #include "Gameplay/Scripts/Others/QLMCaculate.h"
 #include "engine/ecs/CommandBufferSystem.h"
 
@@ -50,7 +50,7 @@ void LeafKunaiHolderSystem::OnUpdate() {
     properties.countTime -= dt;
     return;
   }
-  if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayKunaiSound();
+  RunFeedback::PlayKunaiSound();
   ecs::CommandBuffer ecb = world.GetExistingSystem<ecs::BeginSimulationCommandBufferSystem>().CreateCommandBuffer();
   ThrowFan(holder, player.player->damage, ecb);
   properties.countTime = FAN_PERIOD;

@@ -17,8 +17,9 @@
 //                                                    its level table, read into the data holder
 //   Components/WeaponLevelDatas.h                    its level data type
 //   Systems/Skill/WeaponPicks.h                      its pick: holder, levels, systems it switches on
-//   Systems/Base/GameControlSystem.h, GameControlSystemSkills.cpp
-//                                                    run control's Update operation for it
+//   Systems/RunControl.h, Systems/Base/GameControlSystem.h, GameControlSystemSkills.cpp
+//                                                    run control's Update operation for it, on the
+//                                                    seam the skill choice calls it through
 //   Interface/Skill/SkillOperations.cpp              the offer's pick calling that operation
 //   this file                                        its systems and bakers
 //   Report/ScriptedPicks.h                           the name a script presses
