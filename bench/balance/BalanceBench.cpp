@@ -51,6 +51,7 @@
 #include "Gameplay/Scripts/Tags/EnemyTag.h"
 #include "bench/support/Figures.h"
 #include "bench/support/QuietSpawn.h"
+#include "engine/core/Context.h"
 #include "engine/core/Random.h"
 #include "engine/ecs/DefaultWorld.h"
 #include "engine/ecs/Query.h"
@@ -214,6 +215,8 @@ void Shop(int frame, int& bought, int& coinsBefore, input::InputDevices& devices
 }
 
 Outcome Play(Bot bot, std::uint64_t seed, std::string_view scene, int stopAt, bool shop, const std::filesystem::path& prefDir) {
+  // As the game's main: what outlives the run goes with the game, before the program's statics.
+  const core::Context context;
   host::HostConfig config;
   config.headless = true;
   config.seed = seed;
