@@ -9,6 +9,7 @@
 namespace core {
 namespace {
 
+// Stays for the process: any thread logs, up to the last destructor at exit.
 spdlog::logger& Logger() {
   static std::shared_ptr<spdlog::logger> logger = [] {
     auto l = spdlog::stderr_color_mt("game");

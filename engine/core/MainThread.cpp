@@ -4,6 +4,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 
 namespace core {
@@ -14,10 +15,8 @@ struct Queue {
   std::vector<std::function<void()>> work;
 };
 
-Queue& TheQueue() {
-  static Queue queue;
-  return queue;
-}
+// Workers post to the program's context: it is current for every thread.
+Queue& TheQueue() { return Context::Current().Get<Queue>(); }
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/core/Platform.h"
 
+#include "engine/core/Context.h"
+
 namespace core {
 namespace {
 
@@ -17,10 +19,7 @@ struct State {
   Action<> quitting;
 };
 
-State& TheState() {
-  static State state;
-  return state;
-}
+State& TheState() { return Context::Current().Get<State>(); }
 
 }  // namespace
 

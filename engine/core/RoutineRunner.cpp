@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Context.h"
+
 namespace core {
 namespace {
 
+// Counts across contexts, so an id kept from an earlier one never stops a newer routine.
 std::uint64_t nextId = 1;
 
 // Every live runner, in creation order; a runner that goes away leaves a hole until the next
@@ -14,10 +17,11 @@ struct Registry {
   int passing = 0;
 };
 
-Registry& Runners() {
-  static Registry registry;
-  return registry;
-}
+Registry& Runners() { return Context::Current().Get<Registry>(); }
+
+struct PersistentRunner {
+  RoutineRunner runner;
+};
 
 }  // namespace
 
@@ -84,10 +88,7 @@ void RoutineRunner::Sweep() {
   std::erase_if(_entries, [](const Entry& e) { return e.stopped || e.routine.Done(); });
 }
 
-RoutineRunner& RoutineRunner::Persistent() {
-  static RoutineRunner persistent;
-  return persistent;
-}
+RoutineRunner& RoutineRunner::Persistent() { return Context::Current().Get<PersistentRunner>().runner; }
 
 void RoutineRunner::StepAll(RoutinePass pass) {
   Registry& registry = Runners();

@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 
+#include "engine/core/Context.h"
 #include "engine/core/FixedStepper.h"
 
 #include <algorithm>
@@ -28,36 +29,38 @@ struct State {
   std::optional<std::chrono::system_clock::time_point> clockStart;
 };
 
-State state;
+State& TheState() { return Context::Current().Get<State>(); }
 
 }  // namespace
 
-float Time::DeltaTime() { return state.deltaTime; }
-float Time::UnscaledDeltaTime() { return state.unscaledDeltaTime; }
-float Time::SmoothDeltaTime() { return state.smoothDeltaTime; }
-float Time::TimeSinceStart() { return state.timeSinceStart; }
-float Time::UnscaledTimeSinceStart() { return state.unscaledTimeSinceStart; }
-float Time::RealtimeSinceStartup() { return state.realtimeSinceStartup; }
+float Time::DeltaTime() { return TheState().deltaTime; }
+float Time::UnscaledDeltaTime() { return TheState().unscaledDeltaTime; }
+float Time::SmoothDeltaTime() { return TheState().smoothDeltaTime; }
+float Time::TimeSinceStart() { return TheState().timeSinceStart; }
+float Time::UnscaledTimeSinceStart() { return TheState().unscaledTimeSinceStart; }
+float Time::RealtimeSinceStartup() { return TheState().realtimeSinceStartup; }
 std::chrono::system_clock::time_point Time::ClockNow() {
+  const State& state = TheState();
   if (!state.clockStart) return std::chrono::system_clock::now();
   const std::chrono::duration<double> counted(state.realtimeSinceStartup);
   return *state.clockStart + std::chrono::duration_cast<std::chrono::system_clock::duration>(counted);
 }
 
-void Time::CountClockFrom(std::optional<std::chrono::system_clock::time_point> start) { state.clockStart = start; }
+void Time::CountClockFrom(std::optional<std::chrono::system_clock::time_point> start) { TheState().clockStart = start; }
 
-std::int64_t Time::FrameCount() { return state.frameCount; }
-int Time::FixedStepsThisFrame() { return state.fixedSteps; }
-float Time::TimeScale() { return state.timeScale; }
-int Time::TargetFrameRate() { return state.targetFrameRate; }
-void Time::SetTargetFrameRate(int framesPerSecond) { state.targetFrameRate = framesPerSecond; }
+std::int64_t Time::FrameCount() { return TheState().frameCount; }
+int Time::FixedStepsThisFrame() { return TheState().fixedSteps; }
+float Time::TimeScale() { return TheState().timeScale; }
+int Time::TargetFrameRate() { return TheState().targetFrameRate; }
+void Time::SetTargetFrameRate(int framesPerSecond) { TheState().targetFrameRate = framesPerSecond; }
 
 void Time::SetTimeScale(float scale) {
   if (!(scale >= 0.0f)) throw std::invalid_argument("time scale must be 0 or more, got " + std::to_string(scale));
-  state.timeScale = scale;
+  TheState().timeScale = scale;
 }
 
 void Time::BeginFrame(float realDelta) {
+  State& state = TheState();
   const float measured = std::max(realDelta, 0.0f);
   const float capped = std::min(measured, MAX_DELTA);
   state.realtimeSinceStartup += measured;
@@ -72,6 +75,6 @@ void Time::BeginFrame(float realDelta) {
   ++state.frameCount;
 }
 
-void Time::Reset() { state = State{}; }
+void Time::Reset() { TheState() = State{}; }
 
 }  // namespace core

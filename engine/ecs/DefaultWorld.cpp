@@ -2,16 +2,22 @@
 
 #include <memory>
 
+#include "engine/core/Context.h"
 #include "engine/ecs/SystemRegistry.h"
 
 namespace ecs {
 
 namespace {
-std::unique_ptr<World>& Current() {
-  static std::unique_ptr<World> world;
-  return world;
-}
+struct Holder {
+  std::unique_ptr<World> world;
+  ~Holder() {
+    if (world) world->Dispose();
+  }
+};
 
+std::unique_ptr<World>& Current() { return core::Context::Current().Get<Holder>().world; }
+
+// Counts across contexts, so a holder of an earlier context's systems never takes a new world for its own.
 std::uint64_t generation = 0;
 }  // namespace
 

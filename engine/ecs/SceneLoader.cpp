@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/Context.h"
 #include "engine/core/DataReader.h"
 #include "engine/core/Log.h"
 #include "engine/ecs/BakeContext.h"
@@ -18,15 +19,15 @@ struct PendingScene {
   std::shared_future<core::DataReader> document;
 };
 
-std::filesystem::path& Folder() {
-  static std::filesystem::path folder = "data";
-  return folder;
-}
+// Read on the main thread only: the loading thread is handed the file's whole path.
+struct Loading {
+  std::filesystem::path folder = "data";
+  std::map<std::string, SceneLoader::SceneCheck> checks;
+};
 
-std::map<std::string, SceneLoader::SceneCheck>& Checks() {
-  static std::map<std::string, SceneLoader::SceneCheck> checks;
-  return checks;
-}
+std::filesystem::path& Folder() { return core::Context::Current().Get<Loading>().folder; }
+
+std::map<std::string, SceneLoader::SceneCheck>& Checks() { return core::Context::Current().Get<Loading>().checks; }
 
 // Runs on the loading thread too: whatever goes wrong reaches the main thread as a data error
 // naming the file.

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Context.h"
 #include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -24,7 +25,12 @@
 namespace host {
 namespace {
 
-GameHost* current = nullptr;
+struct RunningHost {
+  GameHost* host = nullptr;
+};
+
+GameHost*& Running() { return core::Context::Current().Get<RunningHost>().host; }
+
 // Any size shows whether the font opens; this one is among those the screens ask for.
 constexpr int FONT_CHECK_SIZE = 24;
 
@@ -38,7 +44,7 @@ GameHost::GameHost(const host::HostConfig& config, HostPaths paths, HostLook loo
       // script gives headless, and a screenshot of its frame N shows that run's frame N.
       _app(config.headless || !config.script.empty() ? core::FrameClock::Fixed : core::FrameClock::Measured),
       _frameLimit(config.FrameLimit()) {
-  if (current != nullptr) throw std::logic_error("a game host is already running");
+  if (Running() != nullptr) throw std::logic_error("a game host is already running");
   if (_config.headless || !_config.script.empty()) _script = std::make_unique<input::ScriptedInput>();
   if (!_config.script.empty()) _script->Play(input::InputTimeline::Load(_config.script));
   if (_config.threads) ecs::JobThreads::SetCount(*_config.threads);
@@ -80,11 +86,11 @@ GameHost::GameHost(const host::HostConfig& config, HostPaths paths, HostLook loo
   AddFrameSteps();
   // Last, so nothing keeps the pump if the set-up above throws.
   if (_events) services::SetVibration(std::make_unique<services::VibrationLocal>(_events.get()));
-  current = this;
+  Running() = this;
 }
 
 GameHost::~GameHost() {
-  current = nullptr;
+  Running() = nullptr;
   tween::Tweens::Reset();
   scene::SceneLoop::Reset();
   ecs::DefaultWorld::Destroy();
@@ -103,11 +109,11 @@ GameHost::~GameHost() {
 }
 
 GameHost& GameHost::Current() {
-  if (current == nullptr) throw std::logic_error("no game host is running");
-  return *current;
+  if (Running() == nullptr) throw std::logic_error("no game host is running");
+  return *Running();
 }
 
-bool GameHost::Exists() { return current != nullptr; }
+bool GameHost::Exists() { return Running() != nullptr; }
 
 void GameHost::OpenWindow() {
   try {

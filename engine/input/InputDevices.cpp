@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Context.h"
+
 namespace input {
 
 InputDevices::InputDevices() {
@@ -11,10 +13,7 @@ InputDevices::InputDevices() {
   _previous = _current;
 }
 
-InputDevices& InputDevices::Shared() {
-  static InputDevices devices;
-  return devices;
-}
+InputDevices& InputDevices::Shared() { return core::Context::Current().Get<InputDevices>(); }
 
 void InputDevices::BeginFrame() {
   _previous = _current;

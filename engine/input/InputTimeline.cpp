@@ -1,5 +1,6 @@
 #include "engine/input/InputTimeline.h"
 
+#include "engine/core/Context.h"
 #include "engine/input/InputFileError.h"
 
 #include <fmt/format.h>
@@ -77,15 +78,17 @@ class LineReader {
 
 using Apply = std::function<void(InputDevices&)>;
 
+// What the game registers at start-up.
+struct Registered {
+  std::map<std::string, InputTimeline::CommandParser, std::less<>> commands;
+  std::vector<std::string> pressNames;
+};
+
 std::map<std::string, InputTimeline::CommandParser, std::less<>>& Commands() {
-  static std::map<std::string, InputTimeline::CommandParser, std::less<>> commands;
-  return commands;
+  return core::Context::Current().Get<Registered>().commands;
 }
 
-std::vector<std::string>& PressNames() {
-  static std::vector<std::string> names;
-  return names;
-}
+std::vector<std::string>& PressNames() { return core::Context::Current().Get<Registered>().pressNames; }
 
 Apply ParseCommand(const LineReader& r, const InputTimeline::CommandParser& parser) {
   std::vector<std::string_view> words;

@@ -5,11 +5,17 @@
 
 #include <atomic>
 
+#include "engine/core/Context.h"
+
 namespace net {
 namespace {
 
-// -1: not pinned; otherwise the pinned value.
-std::atomic<int> pinnedValue{-1};
+struct Pin {
+  std::atomic<int> value{-1};  // -1: not pinned; otherwise the pinned value
+};
+
+// Read from the services' workers too: the program's context is current for every thread.
+std::atomic<int>& PinnedValue() { return core::Context::Current().Get<Pin>().value; }
 
 bool HasOutsideInterface() {
   ifaddrs* list = nullptr;
@@ -26,13 +32,13 @@ bool HasOutsideInterface() {
 }  // namespace
 
 NetworkReachability Reachability::Current() {
-  const int pinned = pinnedValue.load();
+  const int pinned = PinnedValue().load();
   if (pinned >= 0) return static_cast<NetworkReachability>(pinned);
   return HasOutsideInterface() ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 
 void Reachability::Pin(std::optional<NetworkReachability> pinned) {
-  pinnedValue = pinned ? static_cast<int>(*pinned) : -1;
+  PinnedValue() = pinned ? static_cast<int>(*pinned) : -1;
 }
 
 }  // namespace net

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Context.h"
+
 namespace render {
 
-SortingLayers::State& SortingLayers::Registered() {
-  static State state;
-  return state;
-}
+SortingLayers::State& SortingLayers::Registered() { return core::Context::Current().Get<State>(); }
 
 void SortingLayers::Register(std::vector<std::string> names) {
   if (names.size() > MAX_COUNT) throw std::invalid_argument("more than 256 sorting layers");

@@ -6,19 +6,25 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/render/AtlasPacker.h"
 
 namespace render {
 namespace {
 
-const SpriteRegistry* mainRegistry = nullptr;
+struct MainRegistry {
+  const SpriteRegistry* registry = nullptr;
+};
 
 }  // namespace
 
-const SpriteRegistry* SpriteRegistry::Main() { return mainRegistry; }
+const SpriteRegistry* SpriteRegistry::Main() { return core::Context::Current().Get<MainRegistry>().registry; }
 
-void SpriteRegistry::SetMain(const SpriteRegistry* registry) { mainRegistry = registry; }
+// Renewed, so the pointer to its setter's registry goes before what was made ahead of it.
+void SpriteRegistry::SetMain(const SpriteRegistry* registry) {
+  core::Context::Current().Renew<MainRegistry>().registry = registry;
+}
 
 void SpriteRegistry::LoadFolder(const std::filesystem::path& folder) {
   _folder = folder.string();

@@ -2,6 +2,7 @@
 
 namespace scene {
 namespace {
+// Counts across contexts, so an id kept from an earlier one never names a newer object.
 int nextInstanceId = 1;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/services/OutsideServices.h"
 
+#include "engine/core/Context.h"
 #include "engine/services/AnalyticsLocal.h"
 #include "engine/services/AppOpenAdsLocal.h"
 #include "engine/services/AttributionLocal.h"
@@ -24,10 +25,11 @@ OutsideServices Filled(OutsideServices s) {
   return s;
 }
 
-std::unique_ptr<OutsideServices>& Current() {
-  static std::unique_ptr<OutsideServices> current;
-  return current;
-}
+struct Holder {
+  std::unique_ptr<OutsideServices> current;
+};
+
+std::unique_ptr<OutsideServices>& Current() { return core::Context::Current().Get<Holder>().current; }
 
 }  // namespace
 
@@ -46,7 +48,11 @@ OutsideServices& Outside() {
   return *Current();
 }
 
-void SetOutside(OutsideServices services) { Current() = std::make_unique<OutsideServices>(Filled(std::move(services))); }
+// Renewed, so the services go before the pieces made ahead of them (the settings they record beside).
+void SetOutside(OutsideServices services) {
+  auto filled = std::make_unique<OutsideServices>(Filled(std::move(services)));
+  core::Context::Current().Renew<Holder>().current = std::move(filled);
+}
 
 void EndOutside() { Current().reset(); }
 

@@ -1,21 +1,23 @@
 #include "engine/services/Vibration.h"
 
+#include "engine/core/Context.h"
 #include "engine/services/VibrationLocal.h"
 
 namespace services {
 namespace {
 
-std::unique_ptr<IVibration>& Current() {
-  static std::unique_ptr<IVibration> current = std::make_unique<VibrationLocal>();
-  return current;
-}
+struct Holder {
+  std::unique_ptr<IVibration> current = std::make_unique<VibrationLocal>();
+};
 
 }  // namespace
 
-IVibration& Vibration() { return *Current(); }
+IVibration& Vibration() { return *core::Context::Current().Get<Holder>().current; }
 
+// Renewed, so a vibration that holds its setter's device goes before what was made ahead of it.
 void SetVibration(std::unique_ptr<IVibration> vibration) {
-  Current() = vibration ? std::move(vibration) : std::make_unique<VibrationLocal>();
+  Holder& holder = core::Context::Current().Renew<Holder>();
+  if (vibration) holder.current = std::move(vibration);
 }
 
 }  // namespace services

@@ -2,13 +2,16 @@
 
 #include <memory>
 
+#include "engine/core/Context.h"
+
 namespace settings {
 namespace {
 
-std::unique_ptr<Settings>& Slot() {
-  static std::unique_ptr<Settings> store;
-  return store;
-}
+struct Store {
+  std::unique_ptr<Settings> settings;
+};
+
+std::unique_ptr<Settings>& Slot() { return core::Context::Current().Get<Store>().settings; }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Context.h"
 #include "engine/core/Time.h"
 #include "engine/tween/SequenceTrack.h"
 #include "engine/tween/Tween.h"
@@ -16,14 +17,13 @@ struct Runner {
   // In creation order, which is the order they step in.
   std::vector<std::unique_ptr<Tween>> tweens;
   std::unordered_map<std::uint64_t, Tween*> byId;
-  std::uint64_t nextId = 1;
   TimeMode defaultMode = TimeMode::Real;
 };
 
-Runner& TheRunner() {
-  static Runner runner;
-  return runner;
-}
+// Counts across contexts, so a handle kept from an earlier one never reaches a newer tween.
+std::uint64_t nextId = 1;
+
+Runner& TheRunner() { return core::Context::Current().Get<Runner>(); }
 
 bool OwnerGone(const Runner& runner, const Tween& tween) {
   if (tween.sequenceId == 0) return false;
@@ -75,7 +75,7 @@ Sequence Tweens::CreateSequence() {
 
 Tween& Tweens::Add(scene::Ref<scene::Object> target, std::unique_ptr<Track> track, float duration) {
   Runner& runner = TheRunner();
-  const std::uint64_t id = runner.nextId++;
+  const std::uint64_t id = nextId++;
   auto tween = std::make_unique<Tween>(id, std::move(target), std::move(track), duration, runner.defaultMode);
   Tween& added = *tween;
   runner.byId.emplace(id, tween.get());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/Context.h"
 #include "engine/core/Platform.h"
 #include "engine/scene/EnabledList.h"
 #include "engine/scene/GameObject.h"
@@ -12,10 +13,11 @@
 namespace ui {
 namespace {
 
-std::optional<float2>& LastScreen() {
-  static std::optional<float2> screen;
-  return screen;
-}
+struct LastScreenSize {
+  std::optional<float2> size;
+};
+
+std::optional<float2>& LastScreen() { return core::Context::Current().Get<LastScreenSize>().size; }
 
 }  // namespace
 

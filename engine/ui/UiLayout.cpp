@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -20,8 +21,10 @@ namespace {
 
 render::SortingLayer LayerNamed(const std::string& name) {
   if (const auto layer = render::SortingLayers::Find(name)) return *layer;
-  static std::set<std::string> warned;
-  if (warned.insert(name).second) core::Log::Warning("ui: no sorting layer \"{}\"; the canvas sorts on Default", name);
+  struct Warned {
+    std::set<std::string> names;
+  };
+  if (core::Context::Current().Get<Warned>().names.insert(name).second) core::Log::Warning("ui: no sorting layer \"{}\"; the canvas sorts on Default", name);
   return render::SortingLayers::Default();
 }
 

@@ -1,17 +1,28 @@
 // Every test runs in an engine context of its own, made before its fixture and gone after it,
-// so nothing one test leaves in the registries, the random streams or the jobs' settings reaches
-// the next, whatever the order.
+// so nothing one test leaves in the registries, the scene layer, the clock, the stores or the
+// services reaches the next, whatever the order.
+#include "support/FreshContext.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Context.h"
 
 namespace {
 
+std::vector<std::function<void()>>& Starts() {
+  static std::vector<std::function<void()>> starts;
+  return starts;
+}
+
 class FreshContext final : public ::testing::EmptyTestEventListener {
  public:
-  void OnTestStart(const ::testing::TestInfo&) override { _context.emplace(); }
+  void OnTestStart(const ::testing::TestInfo&) override {
+    _context.emplace();
+    for (const auto& start : Starts()) start();
+  }
   void OnTestEnd(const ::testing::TestInfo&) override { _context.reset(); }
 
  private:
@@ -24,3 +35,5 @@ class FreshContext final : public ::testing::EmptyTestEventListener {
 }();
 
 }  // namespace
+
+void StartEachContextWith(std::function<void()> start) { Starts().push_back(std::move(start)); }

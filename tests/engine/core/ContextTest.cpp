@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -20,6 +21,11 @@ template <char NAME>
 struct Piece {
   ~Piece() { Gone().push_back(std::string(1, NAME)); }
   int value = 0;
+};
+
+// Reaches piece 'a' as it goes, as a component leaving its list does.
+struct ReachesOnItsWay {
+  ~ReachesOnItsWay() { Context::Current().Get<Piece<'a'>>().value = 9; }
 };
 
 int resets = 0;
@@ -59,6 +65,45 @@ TEST(ContextTest, AFreshContextHasFreshSharedState) {
   }
   core::Random::Shared().Seed(5);
   EXPECT_EQ(core::Random::Shared().NextUInt(), first);
+}
+
+// A renewed piece is fresh and goes first; a mark drops only what was made from it on, in reverse,
+// and a piece reached again by one going after it goes too.
+TEST(ContextTest, ARenewedPieceGoesFirstAndAMarkDropsOnlyWhatCameAfterIt) {
+  Context context;
+  context.Get<Piece<'a'>>();
+  context.Get<Piece<'b'>>().value = 3;
+  const std::uint64_t mark = context.Mark();
+  context.Get<ReachesOnItsWay>();
+  context.Get<Piece<'c'>>();
+  EXPECT_EQ(context.Renew<Piece<'b'>>().value, 0);
+  Gone().clear();
+  context.DropMadeSince(mark);
+  EXPECT_EQ(Gone(), (std::vector<std::string>{"b", "c"}));
+  EXPECT_EQ(context.Get<Piece<'a'>>().value, 9) << "the piece made before the mark stays";
+
+  Context again;
+  again.Get<ReachesOnItsWay>();
+  again.Get<Piece<'a'>>();
+  Gone().clear();
+  again.DropMadeSince(0);
+  EXPECT_EQ(Gone(), (std::vector<std::string>{"a", "a"})) << "made again on the way, and gone again";
+}
+
+// A worker reaches the pieces of the program's current context, the ones the main thread has and
+// the ones it makes itself.
+TEST(ContextTest, AWorkerThreadReachesTheCurrentContext) {
+  Context context;
+  context.Get<Piece<'m'>>().value = 4;
+  int seen = 0;
+  Piece<'w'>* made = nullptr;
+  std::thread worker([&] {
+    seen = Context::Current().Get<Piece<'m'>>().value;
+    made = &Context::Current().Get<Piece<'w'>>();
+  });
+  worker.join();
+  EXPECT_EQ(seen, 4);
+  EXPECT_EQ(made, &context.Get<Piece<'w'>>());
 }
 
 }  // namespace
