@@ -36,7 +36,9 @@ constexpr const char* WINDOW_TITLE = "Harvest Horde";
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Everything that outlives a run's world lives here, and goes in its one order before main returns.
+  // Everything that outlives a run's world lives here, and goes in its one order before main
+  // returns: what the host's run made went with the host, then the outside services' workers go,
+  // before the network and TLS libraries unload at exit.
   const core::Context context;
   const std::string usage = host::CommandLine::Usage(PROGRAM, GameFlags::SYNOPSIS, GameFlags::HELP);
   host::HostConfig config;
@@ -85,8 +87,5 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     core::Log::Error("The game stopped: {}", e.what());
   }
-  // The host has stopped its routines and their requests; the services' own workers go now,
-  // before the network and TLS libraries unload at exit.
-  services::EndOutside();
   return code;
 }

@@ -24,7 +24,7 @@ namespace core {
 class Context {
  public:
   // The kinds of piece a context can hold, engine and game together.
-  static constexpr std::size_t MAX_PIECES = 128;
+  static constexpr std::size_t MAX_PIECES = 256;
 
   // Becomes the current context until it goes; the one current before comes back then.
   Context();

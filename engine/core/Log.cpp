@@ -30,6 +30,7 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
   return spdlog::level::info;
 }
 
+// Each capture adds and removes itself, from any thread; it outlives no test that made it.
 std::mutex captureMutex;
 std::vector<LogCapture*> captures;
 

@@ -3,12 +3,17 @@
 #include <exception>
 #include <utility>
 
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace core {
 namespace {
-RoutinePass currentPass = RoutinePass::Frame;
+struct Pass {
+  RoutinePass current = RoutinePass::Frame;
+};
+
+RoutinePass& TheCurrentPass() { return Context::Current().Get<Pass>().current; }
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {
@@ -87,7 +92,7 @@ bool Routine::await_suspend(Handle outer) {
   return true;
 }
 
-RoutinePass Routine::CurrentPass() { return currentPass; }
-void Routine::SetCurrentPass(RoutinePass pass) { currentPass = pass; }
+RoutinePass Routine::CurrentPass() { return TheCurrentPass(); }
+void Routine::SetCurrentPass(RoutinePass pass) { TheCurrentPass() = pass; }
 
 }  // namespace core

@@ -31,13 +31,22 @@ struct RunningHost {
 
 GameHost*& Running() { return core::Context::Current().Get<RunningHost>().host; }
 
+// The devices are the program's: reached before the mark, they outlive the pieces the run makes
+// and the host's own readers of them (the event pump, the script).
+std::uint64_t MarkAfterTheDevices(const core::Context& context) {
+  (void)input::InputDevices::Shared();
+  return context.Mark();
+}
+
 // Any size shows whether the font opens; this one is among those the screens ask for.
 constexpr int FONT_CHECK_SIZE = 24;
 
 }  // namespace
 
 GameHost::GameHost(const host::HostConfig& config, HostPaths paths, HostLook look)
-    : _config(config),
+    : _context(core::Context::Current()),
+      _contextMark(MarkAfterTheDevices(_context)),
+      _config(config),
       _paths(std::move(paths)),
       _look(std::move(look)),
       // A scripted run keeps the fixed frame time with a window too, so that it is the very run the
@@ -45,6 +54,9 @@ GameHost::GameHost(const host::HostConfig& config, HostPaths paths, HostLook loo
       _app(config.headless || !config.script.empty() ? core::FrameClock::Fixed : core::FrameClock::Measured),
       _frameLimit(config.FrameLimit()) {
   if (Running() != nullptr) throw std::logic_error("a game host is already running");
+  // Reached before the scene layer, so the scene objects go first at the end while the world
+  // they may still touch is there.
+  (void)ecs::DefaultWorld::Exists();
   if (_config.headless || !_config.script.empty()) _script = std::make_unique<input::ScriptedInput>();
   if (!_config.script.empty()) _script->Play(input::InputTimeline::Load(_config.script));
   if (_config.threads) ecs::JobThreads::SetCount(*_config.threads);
@@ -91,15 +103,13 @@ GameHost::GameHost(const host::HostConfig& config, HostPaths paths, HostLook loo
 
 GameHost::~GameHost() {
   Running() = nullptr;
-  tween::Tweens::Reset();
-  scene::SceneLoop::Reset();
-  ecs::DefaultWorld::Destroy();
-  services::SetVibration(nullptr);
+  // What the run made goes in the reverse of that order (the tweens, the scene objects, the
+  // entity world, ...); what the program made before it stays.
+  _context.DropMadeSince(_contextMark);
   _audio.reset();
   _ui.reset();
   _renderer.reset();
   _fonts.reset();
-  render::SpriteRegistry::SetMain(nullptr);
   _sprites.reset();
   _backend.reset();
   _events.reset();

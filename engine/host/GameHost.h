@@ -26,6 +26,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Action.h"
 #include "engine/core/Application.h"
+#include "engine/core/Context.h"
 #include "engine/host/CommandLine.h"
 #include "engine/input/EventPump.h"
 #include "engine/input/ScriptedInput.h"
@@ -54,7 +55,8 @@ class GameHost {
   // when the window cannot open or a data file or the input script is bad; the message names the
   // file.
   GameHost(const host::HostConfig& config, HostPaths paths, HostLook look = {});
-  // Scene objects first, then the entity world, sound, drawing, the window and SDL itself.
+  // What the run made in the context (tweens, scene objects, the entity world, ...), in the
+  // reverse of that order; then sound, drawing, the window and SDL itself.
   ~GameHost();
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
@@ -91,6 +93,8 @@ class GameHost {
   void Present();
   void SaveScreenshotIfDue();
 
+  core::Context& _context;
+  std::uint64_t _contextMark;  // the pieces the run makes in the context come after it
   host::HostConfig _config;
   HostPaths _paths;
   HostLook _look;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Context.h"
+
 namespace scene {
 
 template <class T>
@@ -15,10 +17,10 @@ class EnabledList {
   static void Remove(T* item) { std::erase(List(), item); }
 
  private:
-  static std::vector<T*>& List() {
-    static std::vector<T*> items;
-    return items;
-  }
+  struct Enabled {
+    std::vector<T*> items;
+  };
+  static std::vector<T*>& List() { return core::Context::Current().template Get<Enabled>().items; }
 };
 
 }  // namespace scene

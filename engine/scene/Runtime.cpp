@@ -1,10 +1,12 @@
 #include "engine/scene/Runtime.h"
 
+#include "engine/core/Context.h"
+#include "engine/scene/SceneLoop.h"
+
 namespace scene {
 
-Runtime& TheRuntime() {
-  static Runtime* runtime = new Runtime();
-  return *runtime;
-}
+Runtime::~Runtime() { SceneLoop::Reset(); }
+
+Runtime& TheRuntime() { return core::Context::Current().Get<Runtime>(); }
 
 }  // namespace scene

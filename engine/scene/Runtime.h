@@ -19,6 +19,13 @@
 namespace scene {
 
 struct Runtime {
+  Runtime() = default;
+  // The scene layer reset (the scenes and templates first, while what their components unregister
+  // from is still here), and its listening to the platform ended.
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
   struct DelayedDestroy {
     std::shared_ptr<ObjectHandle> target;
     float remaining;
@@ -60,7 +67,7 @@ struct Runtime {
   std::unique_ptr<Scene> active;
 };
 
-// Never destroyed: components may run destructors against it while the program exits.
+// The current context's. It stays reachable while it goes, for the components going with it.
 Runtime& TheRuntime();
 
 }  // namespace scene

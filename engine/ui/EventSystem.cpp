@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Context.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
@@ -9,7 +10,11 @@
 namespace ui {
 namespace {
 
-EventSystem* current = nullptr;
+struct CurrentSystem {
+  EventSystem* system = nullptr;
+};
+
+EventSystem*& TheCurrent() { return core::Context::Current().Get<CurrentSystem>().system; }
 
 Selectable* Interactable(Selectable* control) { return control && control->IsInteractable() ? control : nullptr; }
 
@@ -47,13 +52,13 @@ bool EventSystem::CanReach(const UiLayout& layout, const Selectable& control) {
   return rect && control.IsInteractable() && layout.Raycast(rect->ScreenCentre()).control == &control;
 }
 
-EventSystem::EventSystem() : _previous(current) { current = this; }
+EventSystem::EventSystem() : _previous(TheCurrent()) { TheCurrent() = this; }
 
 EventSystem::~EventSystem() {
-  if (current == this) current = _previous;
+  if (TheCurrent() == this) TheCurrent() = _previous;
 }
 
-EventSystem* EventSystem::Current() { return current; }
+EventSystem* EventSystem::Current() { return TheCurrent(); }
 
 void EventSystem::Process(const UiLayout& layout, std::span<const PointerEvent> pointers,
                           const NavigationInput& navigation) {

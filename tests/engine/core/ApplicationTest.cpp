@@ -19,13 +19,6 @@ using namespace core;
 
 class ApplicationTest : public ::testing::Test {
  protected:
-  void SetUp() override { Time::Reset(); }
-  void TearDown() override {
-    RoutineRunner::Persistent().StopAll();
-    MainThread::Clear();
-    Time::Reset();
-  }
-
   // Records every step of a frame with the scaled delta it saw.
   void RecordSteps(Application& app) {
     const std::pair<FrameStep, const char*> steps[] = {

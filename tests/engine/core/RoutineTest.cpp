@@ -18,12 +18,6 @@ using namespace core;
 
 class RoutineTest : public ::testing::Test {
  protected:
-  void SetUp() override { Time::Reset(); }
-  void TearDown() override {
-    RoutineRunner::Persistent().StopAll();
-    Time::Reset();
-  }
-
   // The routine passes of one frame, as the frame loop runs them.
   static void Frame(float realDelta = 1.0f / 60.0f) {
     Time::BeginFrame(realDelta);

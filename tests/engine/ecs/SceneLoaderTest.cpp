@@ -72,11 +72,7 @@ class SceneLoaderTest : public ::testing::Test {
         "UnitAuthoring": { "maxHealth": 30, "speed": 1.5, "bullet": "Prefabs/Bullet" },
         "children": [ { "name": "Warning", "active": false, "position": [0, 1, 0] } ] })");
   }
-  void TearDown() override {
-    ecs::BakerRegistry::Instance().Clear();
-    SceneLoader::SetDataFolder("data");
-    std::filesystem::remove_all(_folder);
-  }
+  void TearDown() override { std::filesystem::remove_all(_folder); }
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(_folder / (name + ".json")) << text;
   }

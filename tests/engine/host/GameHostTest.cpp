@@ -69,12 +69,7 @@ class GameHostTest : public ::testing::Test {
  protected:
   void SetUp() override {
     seen = {};
-    ecs::SystemRegistry::Instance().Clear();
     ecs::SystemRegistry::Instance().Add<WatchSystem>();
-  }
-  void TearDown() override {
-    ecs::SystemRegistry::Instance().Clear();
-    ecs::JobThreads::SetCount(0);
   }
 
   std::string WriteScript(const std::string& text) {
@@ -202,7 +197,6 @@ TEST_F(GameHostTest, TweensRunOnRealTimeWhileTheGameIsPausedAndEndWithTheHost) {
     EXPECT_EQ(tween::Tweens::ActiveCount(), 1u);
   }
   EXPECT_EQ(tween::Tweens::ActiveCount(), 0u);
-  core::Time::Reset();
 }
 
 TEST_F(GameHostTest, TheGameCanEndTheRunItself) {

@@ -65,7 +65,6 @@ TEST(HttpClientTest, OnlyHttpsOrThisMachinesLoopbackCountsAsSafeToAsk) {
 TEST(HttpClientTest, ReachabilityCanBePinned) {
   net::Reachability::Pin(net::NetworkReachability::NotReachable);
   EXPECT_EQ(net::Reachability::Current(), net::NetworkReachability::NotReachable);
-  net::Reachability::Pin(std::nullopt);
 }
 
 }  // namespace

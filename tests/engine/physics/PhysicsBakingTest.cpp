@@ -19,7 +19,6 @@ constexpr const char* FILE_NAME = "data/Scenes/Field.json";
 class PhysicsBakingTest : public ::testing::Test {
  protected:
   void SetUp() override { physics::RegisterPhysicsBakers(); }
-  void TearDown() override { ecs::BakerRegistry::Instance().Clear(); }
 
   Entity Bake(const std::string& objectFields) {
     const core::DataReader doc =

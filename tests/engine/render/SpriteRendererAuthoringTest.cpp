@@ -31,12 +31,7 @@ class SpriteRendererAuthoringTest : public ::testing::Test {
     sprites.LoadFolder(HH_DATA_DIR "/Sprites");
     SpriteRegistry::SetMain(&sprites);
   }
-  void TearDown() override {
-    SpriteRegistry::SetMain(nullptr);
-    ecs::BakerRegistry::Instance().Clear();
-    ecs::SceneLoader::SetDataFolder("data");
-    std::filesystem::remove_all(_folder);
-  }
+  void TearDown() override { std::filesystem::remove_all(_folder); }
 
   // Bakes one object carrying `renderer` and gives its component.
   SpriteRenderer Bake(const std::string& renderer) {

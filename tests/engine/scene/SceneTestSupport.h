@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
-#include "engine/core/MainThread.h"
-#include "engine/core/RoutineRunner.h"
-#include "engine/core/Time.h"
+#include "engine/core/Context.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneLoop.h"
@@ -23,26 +21,19 @@ using Log = std::vector<std::string>;
 class SceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetAll();
     app.emplace(core::FrameClock::Fixed);
     scene::SceneLoop::Attach(*app);
   }
   void TearDown() override {
     app.reset();
-    ResetAll();
+    // The scene objects write to this fixture as they go: what the test made goes before it.
+    core::Context::Current().DropMadeSince(0);
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) app->RunFrame();
   }
   // Everything logged from here on.
   Log Since(std::size_t mark) const { return Log(log.begin() + static_cast<std::ptrdiff_t>(mark), log.end()); }
-
-  static void ResetAll() {
-    scene::SceneLoop::Reset();
-    core::RoutineRunner::Persistent().StopAll();
-    core::MainThread::Clear();
-    core::Time::Reset();
-  }
 
   std::optional<core::Application> app;
   Log log;

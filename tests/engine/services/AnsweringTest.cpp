@@ -23,11 +23,11 @@ class Asker final : public services::StandIn {
 
 class AnsweringTest : public ::testing::Test {
  protected:
+  // Each case starts at frame 0 with no routine left from the one before.
   void SetUp() override {
     core::Time::Reset();
     core::RoutineRunner::Persistent().StopAll();
   }
-  void TearDown() override { core::RoutineRunner::Persistent().StopAll(); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) app.RunFrame();
   }

@@ -8,16 +8,10 @@ namespace tweentest {
 class TweenTest : public scenetest::SceneTest {
  protected:
   void SetUp() override {
-    tween::Tweens::Reset();
     SceneTest::SetUp();
     tween::Tweens::Attach(*app);
     owner = &scene::GameObject::Create("Owner");
   }
-  void TearDown() override {
-    SceneTest::TearDown();
-    tween::Tweens::Reset();
-  }
-
   // A linear tween of `value` from `from` to `to` on `owner`.
   tween::TweenHandle Linear(float from, float to, float duration) {
     return tween::Tweens::FromTo<float>(*owner, from, to, duration, [this](const float& v) { value = v; })

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
-#include "engine/core/Time.h"
+#include "engine/core/Context.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneLoop.h"
@@ -22,14 +22,13 @@ namespace uitest {
 class UiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scene::SceneLoop::Reset();
-    core::Time::Reset();
     app.emplace(core::FrameClock::Fixed);
     scene::SceneLoop::Attach(*app);
   }
   void TearDown() override {
     app.reset();
-    scene::SceneLoop::Reset();
+    // The scene objects may reach this fixture as they go: what the test made goes before it.
+    core::Context::Current().DropMadeSince(0);
   }
 
   // A 540x960 overlay canvas matching the width.

@@ -13,14 +13,6 @@ using namespace uitest;
 
 class UiTweensTest : public UiTest {
  protected:
-  void SetUp() override {
-    tween::Tweens::Reset();
-    UiTest::SetUp();
-  }
-  void TearDown() override {
-    UiTest::TearDown();
-    tween::Tweens::Reset();
-  }
   // Real seconds while the game is paused: the UI's tweens run on real time by default.
   static void PausedStep(float seconds) { tween::Tweens::Advance(seconds, 0.0f); }
 };

@@ -44,7 +44,6 @@ TEST(RegisterAnimationTest, ABakedSceneAnimatesItsSpritesAndRemovesItsEffects) {
     world->Update(1.0f / 60.0f);
     EXPECT_EQ(shown(), where(sprites.Get("player_idle_1")));
   }
-  ecs::SystemRegistry::Instance().Clear();
 }
 
 }  // namespace

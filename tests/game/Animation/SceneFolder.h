@@ -20,12 +20,7 @@ class SceneFolder {
     std::filesystem::create_directories(_folder / "Scenes");
     ecs::SceneLoader::SetDataFolder(_folder);
   }
-  ~SceneFolder() {
-    render::SpriteRegistry::SetMain(nullptr);
-    ecs::BakerRegistry::Instance().Clear();
-    ecs::SceneLoader::SetDataFolder("data");
-    std::filesystem::remove_all(_folder);
-  }
+  ~SceneFolder() { std::filesystem::remove_all(_folder); }
   SceneFolder(const SceneFolder&) = delete;
   SceneFolder& operator=(const SceneFolder&) = delete;
 

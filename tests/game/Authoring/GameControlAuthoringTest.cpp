@@ -30,11 +30,7 @@ class GameControlAuthoringTest : public testing::Test {
     Write("Prefabs/Enemies/Bee", R"({ "name": "Bee" })");
     Write("Prefabs/Orb", R"({ "name": "Orb" })");
   }
-  void TearDown() override {
-    ecs::BakerRegistry::Instance().Clear();
-    ecs::SceneLoader::SetDataFolder("data");
-    std::filesystem::remove_all(_folder);
-  }
+  void TearDown() override { std::filesystem::remove_all(_folder); }
   void Write(const std::string& name, const std::string& text) { std::ofstream(_folder / (name + ".json")) << text; }
   void WriteScene(const std::string& gameControl) {
     Write("Scenes/Chapter0",

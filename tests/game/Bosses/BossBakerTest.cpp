@@ -37,11 +37,7 @@ class BossBakerTest : public testing::Test {
     Write("Prefabs/Holder", R"({ "name": "Holder" })");
     Write("Prefabs/Blade", R"({ "name": "Blade" })");
   }
-  void TearDown() override {
-    ecs::BakerRegistry::Instance().Clear();
-    ecs::SystemRegistry::Instance().Clear();
-    std::filesystem::remove_all(_folder);
-  }
+  void TearDown() override { std::filesystem::remove_all(_folder); }
   void Write(const std::string& name, const std::string& text) { std::ofstream(_folder / (name + ".json")) << text; }
   void WriteBoss(const std::string& kind, const std::string& fields) {
     Write("Prefabs/Boss", R"({ "name": "Boss", ")" + kind + R"(": { )" + fields + " }, " + BODY + " }");

@@ -33,10 +33,6 @@ class ShippedBossTemplatesTest : public testing::Test {
       ecs::BakerRegistry::Instance().Add<support::IgnoringBaker>(key);
     }
   }
-  void TearDown() override {
-    ecs::BakerRegistry::Instance().Clear();
-    ecs::SystemRegistry::Instance().Clear();
-  }
   ecs::Entity Bake(const std::string& kind) {
     const ecs::Entity boss = ecs::BakeContext(world, HH_DATA_DIR).GetTemplate("Prefabs/Bosses/" + kind);
     const auto& unit = world.GetComponent<UnitProperties>(boss);

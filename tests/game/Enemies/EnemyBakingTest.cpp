@@ -46,11 +46,7 @@ class EnemyBakingTest : public testing::Test {
         "PhysicsShape": { "circle": 0.2, "response": "raiseTriggerEvents", "belongsTo": [3], "collidesWith": [0] },
         "PhysicsBody": { "motion": "kinematic" } })");
   }
-  void TearDown() override {
-    ecs::BakerRegistry::Instance().Clear();
-    ecs::SystemRegistry::Instance().Clear();
-    std::filesystem::remove_all(_folder);
-  }
+  void TearDown() override { std::filesystem::remove_all(_folder); }
   void Write(const std::string& name, const std::string& text) { std::ofstream(_folder / (name + ".json")) << text; }
 
   Entity Bake(const std::string& authoring) {

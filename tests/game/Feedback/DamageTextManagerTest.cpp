@@ -58,7 +58,6 @@ TEST(DamageTextManagerTest, SpawnedNumbersAreDrawnEachFrameOnRealTimeUntilTheyEx
   EXPECT_LE(framesShown, 48);
   run.app.RunFrame();
   EXPECT_EQ(run.drawing.LastFrame().items, emptyFrame);
-  core::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace

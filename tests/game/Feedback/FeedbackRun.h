@@ -21,7 +21,7 @@
 #include "engine/ecs/World.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
-#include "engine/core/Time.h"
+#include "engine/core/Context.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/Renderer.h"
@@ -49,22 +49,17 @@ class RecordingVibration final : public services::IVibration {
 class FeedbackRun {
  public:
   explicit FeedbackRun(bool withManagers = true) {
-    core::Time::Reset();
     scene::SceneLoop::Attach(app);
     app.AddStep(core::FrameStep::Present, [this] {
       renderer.Render();
       renderer.Present();
     });
-    settings::Shared().DeleteAll();
     services::SetVibration(std::make_unique<RecordingVibration>(buzzes));
     player = support::BakePlayer(world);
     if (withManagers) AddManagers();
   }
-  ~FeedbackRun() {
-    scene::SceneLoop::Reset();
-    services::SetVibration(nullptr);
-    settings::Shared().DeleteAll();
-  }
+  // The managers and the vibration reach this run's parts: what the run made goes before them.
+  ~FeedbackRun() { core::Context::Current().DropMadeSince(_contextMark); }
 
   void AddManagers() {
     scene::GameObject& object = scene::GameObject::Create("Feedback");
@@ -111,6 +106,7 @@ class FeedbackRun {
   }
   std::size_t Numbers() const { return texts->Popups().Live().size(); }
 
+  std::uint64_t _contextMark = core::Context::Current().Mark();
   render::NullBackend drawing;
   render::TextureBank textures;
   render::FontLibrary fonts{HH_FONT_FILE, textures};

@@ -34,10 +34,6 @@ class BoxesTest : public frameworktest::FrameworkTest {
     outside.review = review;
     services::SetOutside(outside);
   }
-  void TearDown() override {
-    services::SetOutside({});
-    FrameworkTest::TearDown();
-  }
   template <class Box>
   static int Queued() {
     return SimplePool::GetStackCount(scene::Resources::Load(BaseBox<Box>::FOLDER + core::TypeName<Box>()).Get());

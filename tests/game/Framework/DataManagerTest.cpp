@@ -12,12 +12,7 @@
 
 namespace {
 
-class DataManagerTest : public ::testing::Test {
- protected:
-  void SetUp() override { Fresh(); }
-  void TearDown() override { Fresh(); }
-  static void Fresh() { settings::OpenShared({}); }
-};
+class DataManagerTest : public ::testing::Test {};
 
 TEST_F(DataManagerTest, AFreshInstallReadsTheDefaults) {
   EXPECT_FALSE(DataManager::IsPlayed());

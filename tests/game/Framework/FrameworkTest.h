@@ -18,12 +18,7 @@ class FrameworkTest : public scenetest::SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    settings::OpenShared({});
     RegisterBoxTemplates();
-  }
-  void TearDown() override {
-    SceneTest::TearDown();
-    settings::OpenShared({});
   }
   // Frames, with short real pauses between them, until `done` holds or a few seconds pass.
   bool FramesUntil(const std::function<bool()>& done) {

@@ -105,12 +105,7 @@ class CoveringLoadingScreenTest : public LoadingManagerTest {
  protected:
   void SetUp() override {
     LoadingManagerTest::SetUp();
-    tween::Tweens::Reset();
     tween::Tweens::Attach(*app);
-  }
-  void TearDown() override {
-    LoadingManagerTest::TearDown();
-    tween::Tweens::Reset();
   }
 };
 

@@ -55,7 +55,6 @@ TEST_F(PopupBoxTest, TheAppearAnimationGrowsThePanelFromNothing) {
 // A template whose panel carries its own appear animation (authored on game time) plays that one,
 // on real time, instead of the built-in growth: it appears while the game is paused.
 TEST_F(PopupBoxTest, APanelWithItsOwnAppearAnimationPlaysItOnRealTimeInsteadOfTheBuiltInOne) {
-  tween::Tweens::Reset();
   tween::Tweens::Attach(*app);
   scene::Resources::Register("Tests/AuthoredBox", [](scene::GameObject& root) {
     root.AddComponent<ui::RectTransform>();
@@ -81,8 +80,6 @@ TEST_F(PopupBoxTest, APanelWithItsOwnAppearAnimationPlaysItOnRealTimeInsteadOfTh
   box.Close();
   ASSERT_EQ(BaseBox<NoInternetBox>::Create("Tests/AuthoredBox"), &box);
   EXPECT_EQ(panel.transform.localScale, float3(0.5f));
-  core::Time::SetTimeScale(1.0f);
-  tween::Tweens::Reset();
 }
 
 TEST_F(PopupBoxTest, EitherConsentAnswerIsRememberedClosesTheBoxAndRunsTheOpenersAction) {

@@ -23,10 +23,6 @@ class SystemManagerTest : public frameworktest::FrameworkTest {
     FrameworkTest::SetUp();
     net::Reachability::Pin(net::NetworkReachability::NotReachable);
   }
-  void TearDown() override {
-    net::Reachability::Pin(std::nullopt);
-    FrameworkTest::TearDown();
-  }
   // Frames until `showing` boxes are up (at most `limit`); how many it took, or -1.
   int FramesUntilShowing(int showing, int limit = 10) {
     for (int frames = 1; frames <= limit; ++frames) {

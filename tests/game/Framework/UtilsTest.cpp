@@ -170,7 +170,6 @@ TEST_F(CountdownTest, ACountdownReportsAtOnceThenEachSecondAndFinishesOnceRunOut
   EXPECT_LE(reported.size(), 4u);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(countdown.Status(), TimerCountDown::CountStatus::Finished);
-  core::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(CountdownTest, ACountdownThatBeganLongAgoFinishesAtStart) {

@@ -24,9 +24,7 @@ class CoinsAndUpgradesTest : public testing::Test {
     settings::OpenShared(folder);
   }
   ~CoinsAndUpgradesTest() override {
-    // The stand-ins the analytics counters reached go with the test, before the statics they use.
-    services::EndOutside();
-    settings::OpenShared({});
+    settings::OpenShared({});  // lets go of the folder before it is removed
     std::filesystem::remove_all(folder);
   }
 

@@ -54,7 +54,6 @@ class GameScenesTest : public servicestest::ServicesTest {
   static audio::AudioSystem& Audio() { return frameworktest::NullAudio(); }
   void SetUp() override {
     ServicesTest::SetUp();
-    tween::Tweens::Reset();
     tween::Tweens::Attach(*app);
     // The run's world updates once a frame, as under the host.
     app->AddStep(core::FrameStep::World, [] {
@@ -68,12 +67,6 @@ class GameScenesTest : public servicestest::ServicesTest {
     RegisterGameWorld();
     RegisterGameScenes("", {&Audio(), nullptr});
     SceneManager::LoadFirstScene();
-  }
-  void TearDown() override {
-    core::Time::SetTimeScale(1.0f);
-    ecs::DefaultWorld::Destroy();
-    ServicesTest::TearDown();
-    tween::Tweens::Reset();
   }
 
   static std::string Scene() { return SceneManager::GetActiveScene().Name(); }
@@ -256,7 +249,6 @@ TEST_F(GameScenesTest, ASpriteTheScreensNameThatIsNotThereStopsTheBuildNamingIt)
     EXPECT_THAT(load,
                 testing::ThrowsMessage<core::DataError>(testing::HasSubstr(empty.string() + ": no sprite '")));
   }
-  render::SpriteRegistry::SetMain(nullptr);
 }
 
 // Keys at home: a press on Reward opens one question, and the next press works the question

@@ -37,10 +37,6 @@ class HudLayoutTest : public servicestest::ServicesTest {
     manager = UiManager::instance.Get();
     ASSERT_TRUE(fonts.Get(28, 0, false)) << "the game's font must open";
   }
-  void TearDown() override {
-    ecs::DefaultWorld::Destroy();
-    ServicesTest::TearDown();
-  }
 
   // Where the glyphs of `text` land on the screen: the union of its letters' quads.
   Box Drawn(ui::Text& text) {

@@ -16,10 +16,6 @@ class ParallaxBackgroundTest : public scenetest::SceneTest {
     SceneTest::SetUp();
     tile = &scene::GameObject::Create("Background").AddComponent<ParallaxBackground>();
   }
-  void TearDown() override {
-    ecs::DefaultWorld::Destroy();
-    SceneTest::TearDown();
-  }
   float3 Tile() const { return tile->GetGameObject().transform.localPosition; }
 
   ParallaxBackground* tile = nullptr;

@@ -37,11 +37,6 @@ class RunFlowTest : public servicestest::ServicesTest {
     Frames(1);
     core::Time::SetTimeScale(1.0f);
   }
-  void TearDown() override {
-    core::Time::SetTimeScale(1.0f);
-    ecs::DefaultWorld::Destroy();
-    ServicesTest::TearDown();
-  }
 
   static scene::GameObject& Hidden(const std::string& name) {
     scene::GameObject& panel = scene::GameObject::Create(name);

@@ -32,11 +32,6 @@ class RunPanelsDrawOrderTest : public servicestest::ServicesTest {
     Frames(1);
     scene::GameObject::Find("LoadingCanvas")->SetActive(false);  // no chapter loads here
   }
-  void TearDown() override {
-    tween::Tweens::Reset();
-    ecs::DefaultWorld::Destroy();
-    ServicesTest::TearDown();
-  }
 
   // Indices of the vertices of one colour, in the order the frame draws them.
   std::vector<std::size_t> Drawn(const SDL_Color& color) {

@@ -29,12 +29,6 @@ class SkillChoiceScreenTest : public servicestest::ServicesTest {
     manager = UiManager::instance.Get();
     choice = manager->upgratePanel->GetComponent<SkillManager>();
   }
-  void TearDown() override {
-    core::Time::SetTimeScale(1.0f);
-    tween::Tweens::Reset();
-    ecs::DefaultWorld::Destroy();
-    ServicesTest::TearDown();
-  }
 
   SkillButton& Card(int i) const { return *choice->skillButtons[static_cast<size_t>(i)]; }
   static bool Shown(const scene::Ref<ui::Image>& star) { return star->GetGameObject().ActiveInHierarchy(); }

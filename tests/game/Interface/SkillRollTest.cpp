@@ -222,7 +222,6 @@ TEST(SkillDatasTest, AnIconThatIsNoSpriteFailsTheCatalogueNamingTheField) {
     EXPECT_THAT([&] { SkillDatas::Read(core::DataReader::FromText(renamed, "SkillDatas.json")); },
                 testing::ThrowsMessage<core::DataError>(testing::HasSubstr(": unknown sprite 'no_")));
   }
-  render::SpriteRegistry::SetMain(nullptr);
 }
 
 }  // namespace

@@ -61,9 +61,6 @@ TEST(RegisterPlayerTest, ABakedPlayerWalksWithTheKeys) {
     EXPECT_EQ(transform.rotation, math::FacingLeft());
     devices.SetKey(input::Key::A, false);
   }
-  ecs::SystemRegistry::Instance().Clear();
-  ecs::BakerRegistry::Instance().Clear();
-  ecs::SceneLoader::SetDataFolder("data");
   std::filesystem::remove_all(folder);
 }
 

@@ -19,7 +19,6 @@ class ShippedWorld : public testing::Test {
     RegisterGameWorld();
     world = ecs::SystemRegistry::Instance().CreateWorld("Default World");
   }
-  void TearDown() override { render::SpriteRegistry::SetMain(nullptr); }
 
   render::TextureBank textures;
   render::SpriteRegistry sprites{textures};

@@ -84,7 +84,6 @@ TEST_F(AnalyticsTest, StartUpWaitsForTheNetworkThenChecksOnceAndStartsEverything
   EXPECT_EQ(RemoteConfig::GetIntConfig("cappingtimeinter", 15), 25);
   EXPECT_TRUE(attribution->UninstallTokenIs(push->Token()));
   EXPECT_FALSE(logs.Contains(push->Token())) << "the push token is never logged";
-  core::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(AnalyticsTest, AFailedOrUnansweredCheckStartsNothing) {

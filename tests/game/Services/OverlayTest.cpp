@@ -53,7 +53,6 @@ TEST_F(OverlayTest, AVideoEndsWatchedOnItsOwnOrSkippedAtATouchAndRunsWhileTheGam
   EXPECT_EQ(end, VideoEnd::Skipped);
   Frames(2);
   EXPECT_FALSE(Showing());
-  core::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(OverlayTest, AnInterstitialCanBeClosedOnlyAfterAMomentAndTheConsentFormAnswersOnce) {

@@ -40,7 +40,6 @@ class ServicesTest : public scenetest::SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     logs.Clear();
-    settings::OpenShared({});
     RegisterBoxTemplates();
     presenter = std::make_shared<services::TimedAdPresenter>();
     mediation = std::make_shared<services::MediationAdsLocal>(presenter);
@@ -54,12 +53,6 @@ class ServicesTest : public scenetest::SceneTest {
     AdsManager::localNow = [this] { return now; };
     AdmobOpenApp::utcNow = [this] { return now; };
     net::Reachability::Pin(net::NetworkReachability::ReachableViaLocalAreaNetwork);
-  }
-
-  void TearDown() override {
-    SceneTest::TearDown();
-    services::SetOutside({});
-    net::Reachability::Pin(std::nullopt);
   }
 
   // A table's next case, begun as fresh as a test of its own: torn down, then set up in a new

@@ -20,12 +20,6 @@ class WeaponBaking : public testing::Test {
     physics::RegisterPhysicsBakers();
     for (const char* key : {"SpriteRenderer", "AnimationFBF"}) ecs::BakerRegistry::Instance().Add<support::IgnoringBaker>(key);
   }
-  void TearDown() override {
-    ecs::BakerRegistry::Instance().Clear();
-    ecs::SystemRegistry::Instance().Clear();
-    ecs::SceneLoader::ClearSceneChecks();
-    ecs::SceneLoader::SetDataFolder("data");
-  }
 
   // The failure's message, empty when the object bakes.
   std::string BakeFailure(const std::string& object, const char* file) {

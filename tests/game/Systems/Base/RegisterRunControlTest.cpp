@@ -54,9 +54,6 @@ TEST(RegisterRunControlTest, ABakedChapterStartsItsRun) {
     EXPECT_EQ(world->Query<CountExpInMap>().Singleton<CountExpInMap>().expCount, 10);
     EXPECT_EQ(world->Query<EnemyBuffTag>().Count(), 6u);
   }
-  ecs::SystemRegistry::Instance().Clear();
-  ecs::BakerRegistry::Instance().Clear();
-  ecs::SceneLoader::SetDataFolder("data");
   std::filesystem::remove_all(folder);
 }
 
