@@ -40,8 +40,12 @@ void Lifecycle::Register(Component& component) {
 void Lifecycle::Unregister(Component& component) {
   if (component._registryIndex == Component::NOT_REGISTERED) return;
   Runtime& runtime = TheRuntime();
-  runtime.components[component._registryIndex] = nullptr;
-  runtime.componentsHaveHoles = true;
+  // One registered while another context was current is not in this context's list.
+  auto& components = runtime.components;
+  if (component._registryIndex < components.size() && components[component._registryIndex] == &component) {
+    components[component._registryIndex] = nullptr;
+    runtime.componentsHaveHoles = true;
+  }
   component._registryIndex = Component::NOT_REGISTERED;
 }
 

@@ -21,7 +21,7 @@ class FreshContext final : public ::testing::EmptyTestEventListener {
  public:
   void OnTestStart(const ::testing::TestInfo&) override {
     _context.emplace();
-    for (const auto& start : Starts()) start();
+    StartAsATestContext();
   }
   void OnTestEnd(const ::testing::TestInfo&) override { _context.reset(); }
 
@@ -37,3 +37,7 @@ class FreshContext final : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 void StartEachContextWith(std::function<void()> start) { Starts().push_back(std::move(start)); }
+
+void StartAsATestContext() {
+  for (const auto& start : Starts()) start();
+}

@@ -5,3 +5,5 @@
 #include <functional>
 
 void StartEachContextWith(std::function<void()> start);
+// Puts those in the current context: for a context a test makes of its own.
+void StartAsATestContext();

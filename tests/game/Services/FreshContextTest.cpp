@@ -84,6 +84,7 @@ TEST_F(FreshContextTest, EveryStaticOfTheGameIsFreshOnceItsContextGoes) {
   };
   {
     const core::Context context;
+    StartAsATestContext();
     for (const Piece& piece : pieces) {
       piece.change();
       EXPECT_FALSE(piece.fresh()) << piece.name << " did not change";

@@ -32,6 +32,7 @@
 #include "engine/services/OutsideServices.h"
 #include "engine/services/RemoteConfigLocal.h"
 #include "engine/settings/SharedSettings.h"
+#include "support/FreshContext.h"
 
 namespace servicestest {
 
@@ -61,6 +62,7 @@ class ServicesTest : public scenetest::SceneTest {
     TearDown();
     caseContext.reset();
     caseContext.emplace();
+    StartAsATestContext();
     SetUp();
   }
 
