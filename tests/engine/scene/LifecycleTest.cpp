@@ -198,4 +198,20 @@ TEST_F(LifecycleTest, PauseAndQuitNoticesReachRunningComponents) {
   EXPECT_EQ(log, (Log{"paused", "resumed", "quit"}));
 }
 
+// A component added while a context of a test's own was current goes with its object later
+// without touching the components this context runs.
+TEST_F(LifecycleTest, AComponentAddedUnderAnotherContextLeavesThisOnesComponentsAlone) {
+  GameObject::Create("Running").AddComponent<Recorder>(log, "running");
+  GameObject& object = GameObject::Create("Holder");
+  {
+    const core::Context other;
+    object.AddComponent<Recorder>(log, "other");
+  }
+  scene::Destroy(object);
+  Frames(1);
+  const std::size_t mark = log.size();
+  Frames(1);
+  EXPECT_EQ(Since(mark), (Log{"running.FixedUpdate", "running.Update", "running.LateUpdate"}));
+}
+
 }  // namespace
