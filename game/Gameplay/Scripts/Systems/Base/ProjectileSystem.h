@@ -49,7 +49,7 @@ class ProjectileSystem : public ecs::System {
 
   // A new buffer played back at the end of this frame's simulation.
   ecs::CommandBuffer EndOfFrame() const {
-    return World().GetExistingSystem<ecs::EndSimulationCommandBufferSystem>().CreateCommandBuffer();
+    return World().template GetExistingSystem<ecs::EndSimulationCommandBufferSystem>().CreateCommandBuffer();
   }
 
   const ecs::Query<ecs::LocalTransform, TProperties>& Projectiles() const { return *_projectiles; }
