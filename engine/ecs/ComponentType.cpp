@@ -10,6 +10,7 @@
 namespace ecs::detail {
 
 uint32_t NextComponentTypeId() {
+  // For the process, as the type ids it hands out are: one per type, whatever the context.
   static std::atomic<uint32_t> next{0};
   const uint32_t id = next.fetch_add(1);
   if (id >= MAX_COMPONENT_TYPES) throw std::length_error("too many component types");

@@ -5,6 +5,7 @@
 namespace host {
 namespace {
 
+// For the process: a signal handler may touch nothing but a flag like this, so no context holds it.
 volatile std::sig_atomic_t raised = 0;
 
 void OnSignal(int) { raised = 1; }

@@ -12,10 +12,7 @@ namespace {
 
 using core::MainThread;
 
-class MainThreadTest : public ::testing::Test {
- protected:
-  void TearDown() override { MainThread::Clear(); }
-};
+class MainThreadTest : public ::testing::Test {};
 
 TEST_F(MainThreadTest, WorkFromThreadsRunsOnDrainInPostingOrderPerThread) {
   std::vector<int> ran;

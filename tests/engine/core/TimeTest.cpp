@@ -8,11 +8,7 @@ namespace {
 
 using core::Time;
 
-class TimeTest : public ::testing::Test {
- protected:
-  void SetUp() override { Time::Reset(); }
-  void TearDown() override { Time::Reset(); }
-};
+class TimeTest : public ::testing::Test {};
 
 struct DeltaCase {
   float realDelta;
